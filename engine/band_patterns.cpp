@@ -1,0 +1,68 @@
+#include "calcs.h"
+
+namespace sudoku {
+
+namespace {
+
+int segmentStart(int cell)
+{
+    return cell - ((cell - 1) % 3);
+}
+
+} // namespace
+
+// The cell `offset` moves to within c's band, in c's column of its box:
+//
+//     offset  band-rows down  boxes right   (both counted cyclically)
+//       11          1              1
+//       14          1              2
+//       20          2              1
+//       23          2              2
+int Position(int cell, int offset)
+{
+    return 27 * ((cell - 1) / 27) + 9 * ((((cell - 1) / 9) + (offset / 9)) % 3) + ((cell + offset) % 9) + 1;
+}
+
+void MarkFullRowSegments(PuzzleState& state)
+{
+    for (int start = 1; start <= CellCount; start += 3) {
+        for (int i = 0; i < 3; ++i)
+            state.SetRowSegmentFull(start + i, false);
+        if (!state.isEmpty(start) && !state.isEmpty(start + 1) && !state.isEmpty(start + 2)) {
+            for (int i = 0; i < 3; ++i)
+                state.SetRowSegmentFull(start + i, true);
+        }
+    }
+}
+
+void BandPattern(PuzzleState& state, int cell, int probeOffset, int targetOffset)
+{
+    const char digit = state.Board(cell);
+    const int probe = Position(cell, probeOffset);
+    if (!state.RowSegmentFull(probe))
+        return;
+    const int probeStart = segmentStart(probe);
+    for (int i = 0; i < 3; ++i) {
+        if (state.Board(probeStart + i) == digit)
+            return;
+    }
+    const int targetStart = segmentStart(Position(cell, targetOffset));
+    for (int i = 0; i < 3; ++i)
+        state.RemoveCandidate(targetStart + i, digit - '0');
+}
+
+void BandPatterns(PuzzleState& state)
+{
+    state.Changed = false;
+    MarkFullRowSegments(state);
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (state.isEmpty(cell) || state.RowSegmentFull(cell))
+            continue;
+        BandPattern(state, cell, 11, 23);
+        BandPattern(state, cell, 14, 20);
+        BandPattern(state, cell, 20, 14);
+        BandPattern(state, cell, 23, 11);
+    }
+}
+
+} // namespace sudoku

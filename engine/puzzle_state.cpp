@@ -1,0 +1,220 @@
+#include "puzzle_state.h"
+
+#include "calcs.h"
+
+#include <bit>
+#include <limits>
+
+namespace sudoku {
+
+std::array<char, CellCount> PuzzleState::emptyBoard()
+{
+    std::array<char, CellCount> board {};
+    board.fill(EmptyCell);
+    return board;
+}
+
+std::int32_t PuzzleState::checkedIncrement(std::int32_t value)
+{
+    if (value == std::numeric_limits<std::int32_t>::max())
+        throw OverflowError();
+    return value + 1;
+}
+
+std::int32_t PuzzleState::checkedDecrement(std::int32_t value)
+{
+    if (value == std::numeric_limits<std::int32_t>::min())
+        throw OverflowError();
+    return value - 1;
+}
+
+void PuzzleState::SetBoard(int cell, char ch)
+{
+    const int index = checkedCell(cell);
+    if (ch != EmptyCell && !isDigitChar(ch))
+        throw RangeError();
+    const char old = m_board[index];
+    if (old == ch)
+        return;
+    const int row = rowOf(cell);
+    const int column = columnOf(cell);
+    const int box = boxIndexOf(cell);
+    if (old != EmptyCell) {
+        const auto bit = static_cast<CandidateMask>(~digitBit(old - '0'));
+        m_rowDigits[row] &= bit;
+        m_columnDigits[column] &= bit;
+        m_boxDigits[box] &= bit;
+        --m_rowFilled[row];
+        --m_columnFilled[column];
+        --m_boxFilled[box];
+    }
+    if (ch != EmptyCell) {
+        const CandidateMask bit = digitBit(ch - '0');
+        m_rowDigits[row] |= bit;
+        m_columnDigits[column] |= bit;
+        m_boxDigits[box] |= bit;
+        ++m_rowFilled[row];
+        ++m_columnFilled[column];
+        ++m_boxFilled[box];
+    }
+    m_board[index] = ch;
+    ++m_changeCount;
+}
+
+void PuzzleState::SetCandidate(int cell, int digit, bool value)
+{
+    const int index = checkedCell(cell);
+    const CandidateMask bit = checkedBit(digit);
+    const CandidateMask old = m_candidates[index];
+    m_candidates[index] = value ? (old | bit) : (old & static_cast<CandidateMask>(~bit));
+    if (m_candidates[index] != old)
+        ++m_changeCount;
+}
+
+void PuzzleState::setCandidates(int cell, CandidateMask mask)
+{
+    const int index = checkedCell(cell);
+    mask &= AllCandidates;
+    if (m_candidates[index] != mask) {
+        m_candidates[index] = mask;
+        ++m_changeCount;
+    }
+}
+
+void PuzzleState::RemoveCandidate(int cell, int digit)
+{
+    Changed = false;
+    const int index = checkedCell(cell);
+    const CandidateMask bit = checkedBit(digit);
+    if (m_board[index] != EmptyCell)
+        return;
+    if ((m_candidates[index] & bit) == 0)
+        return;
+    m_candidates[index] &= static_cast<CandidateMask>(~bit);
+    ++m_changeCount;
+    Changed = true;
+    DrawCell(cell);
+}
+
+void PuzzleState::SetCellCandidates(int cell, bool value)
+{
+    setCandidates(cell, value ? AllCandidates : CandidateMask { 0 });
+}
+
+int PuzzleState::CandidateCount(int cell) const
+{
+    return std::popcount(m_candidates[checkedCell(cell)]);
+}
+
+int PuzzleState::PlacedCount() const
+{
+    int count = 0;
+    for (int index = 0; index < CellCount; ++index) {
+        if (m_board[index] != EmptyCell)
+            ++count;
+        else if (m_candidates[index] == 0)
+            return Contradiction;
+    }
+    return count;
+}
+
+bool PuzzleState::SameCandidates(int a, int b) const
+{
+    return m_candidates[checkedCell(a)] == m_candidates[checkedCell(b)];
+}
+
+void PuzzleState::TakeSnapshot()
+{
+    m_savedBoard = m_board;
+    m_savedCandidates = m_candidates;
+}
+
+void PuzzleState::RestoreSnapshot()
+{
+    for (int cell = 1; cell <= CellCount; ++cell)
+        SetBoard(cell, m_savedBoard[cell - 1]);
+    m_candidates = m_savedCandidates;
+    ++m_changeCount;
+}
+
+void PuzzleState::StampMove()
+{
+    MoveCount = checkedIncrement(MoveCount);
+    for (int index = 0; index < CellCount; ++index) {
+        if (m_board[index] != EmptyCell && m_cellStamp[index] == 0)
+            m_cellStamp[index] = MoveCount;
+        for (int d = 0; d < DigitCount; ++d) {
+            if ((m_candidates[index] & (1u << d)) == 0 && m_candidateStamp[index][d] == 0)
+                m_candidateStamp[index][d] = MoveCount;
+        }
+    }
+}
+
+void PuzzleState::UndoMove()
+{
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const int index = cell - 1;
+        if (m_cellStamp[index] == MoveCount) {
+            SetBoard(cell, EmptyCell);
+            m_cellStamp[index] = 0;
+        }
+        for (int d = 1; d <= DigitCount; ++d) {
+            if (m_candidateStamp[index][d - 1] == MoveCount) {
+                SetCandidate(cell, d, true);
+                m_candidateStamp[index][d - 1] = 0;
+            }
+        }
+    }
+    MoveCount = checkedDecrement(MoveCount);
+    RedrawAll();
+}
+
+void PuzzleState::ClearPuzzle()
+{
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const int index = cell - 1;
+        SetBoard(cell, EmptyCell);
+        m_savedBoard[index] = EmptyCell;
+        m_rowSegmentFull[index] = false;
+        m_cellStamp[index] = 0;
+        setCandidates(cell, AllCandidates);
+        m_savedCandidates[index] = AllCandidates;
+        m_candidateStamp[index].fill(0);
+    }
+    ++m_changeCount;
+}
+
+void PuzzleState::DrawCell(int cell)
+{
+    checkedCell(cell);
+    if (Changed && !ManualMode && !RebuildCandidates)
+        RunScan(*this);
+    if (TrialActive)
+        return;
+    const char ch = m_board[cell - 1];
+    CellLook look;
+    if (ch != EmptyCell) {
+        look.kind = CellLook::Kind::Digit;
+        look.digit = ch;
+        if (m_painter)
+            m_painter->paintCell(cell, look);
+        SetCellCandidates(cell, false);
+        Changed = false;
+    } else if (!BoardBlank) {
+        look.kind = CellLook::Kind::Candidates;
+        look.candidates = m_candidates[cell - 1];
+        if (m_painter)
+            m_painter->paintCell(cell, look);
+        Changed = false;
+    } else if (m_painter) {
+        m_painter->paintCell(cell, look);
+    }
+}
+
+void PuzzleState::RedrawAll()
+{
+    for (int cell = 1; cell <= CellCount; ++cell)
+        DrawCell(cell);
+}
+
+} // namespace sudoku

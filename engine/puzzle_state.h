@@ -1,0 +1,168 @@
+#pragma once
+
+// The one puzzle state and its primitive operations: board, candidates,
+// snapshot, undo stamps, move counter, mode flags and the selected cell.
+//
+// All indices are 1-based and range-checked: a cell outside 1..81 or a digit
+// outside 1..9 throws RangeError before any memory is touched.
+//
+// The history is kept by stamping, not by a log:
+//
+//     CellStamp[c]         0 = no stamp, else the move under which c was first found filled
+//     CandidateStamp[c][d] 0 = no stamp, else the move under which d was first found absent in c
+//
+// StampMove raises MoveCount and stamps everything filled or absent that has no
+// stamp yet; UndoMove reverts whatever carries the current number.
+
+#include "cell_painter.h"
+#include "errors.h"
+#include "sudoku_types.h"
+
+#include <array>
+#include <cstdint>
+
+namespace sudoku {
+
+class PuzzleState
+{
+public:
+    PuzzleState() = default;
+    PuzzleState(const PuzzleState&) = delete;
+    PuzzleState& operator=(const PuzzleState&) = delete;
+
+    // --- Flags (all start clear) ---
+    bool Changed = false; // consequences of a change not yet worked out
+    bool TrialActive = false; // the bivalue trial is testing a digit: nothing is painted
+    bool ManualMode = false; // DrawCell never starts the solving loop
+    bool ManualScan = false; // the solving loop only recomputes candidates
+    bool RebuildCandidates = false; // next RecomputeCandidates starts every empty cell from all nine
+    bool BoardBlank = false; // untouched new puzzle: empty cells are not painted
+    bool CandidateEntry = false; // typed digits toggle candidates
+
+    // --- Board ---
+    char Board(int cell) const { return m_board[checkedCell(cell)]; }
+    // The one function that writes the board: keeps the unit masks in step.
+    // ch is ' ' or '1'..'9'; anything else throws RangeError.
+    void SetBoard(int cell, char ch);
+    bool isEmpty(int cell) const { return Board(cell) == EmptyCell; }
+
+    // --- Candidates ---
+    bool Candidates(int cell, int digit) const
+    {
+        return (m_candidates[checkedCell(cell)] & checkedBit(digit)) != 0;
+    }
+    void SetCandidate(int cell, int digit, bool value);
+    CandidateMask candidates(int cell) const { return m_candidates[checkedCell(cell)]; }
+    void setCandidates(int cell, CandidateMask mask);
+
+    // --- Presence of a digit in a unit (Board kept in masks) ---
+    CandidateMask rowDigits(int cell) const { return m_rowDigits[rowOf(checkedCellNumber(cell))]; }
+    CandidateMask columnDigits(int cell) const { return m_columnDigits[columnOf(checkedCellNumber(cell))]; }
+    CandidateMask boxDigits(int cell) const { return m_boxDigits[boxIndexOf(checkedCellNumber(cell))]; }
+    bool rowHasEmpty(int cell) const { return m_rowFilled[rowOf(checkedCellNumber(cell))] != UnitSize; }
+    bool columnHasEmpty(int cell) const
+    {
+        return m_columnFilled[columnOf(checkedCellNumber(cell))] != UnitSize;
+    }
+    bool boxHasEmpty(int cell) const { return m_boxFilled[boxIndexOf(checkedCellNumber(cell))] != UnitSize; }
+
+    // --- Snapshot ---
+    char SavedBoard(int cell) const { return m_savedBoard[checkedCell(cell)]; }
+    bool SavedCandidates(int cell, int digit) const
+    {
+        return (m_savedCandidates[checkedCell(cell)] & checkedBit(digit)) != 0;
+    }
+
+    // --- History ---
+    std::int32_t CellStamp(int cell) const { return m_cellStamp[checkedCell(cell)]; }
+    std::int32_t CandidateStamp(int cell, int digit) const
+    {
+        return m_candidateStamp[checkedCell(cell)][checkedDigit(digit)];
+    }
+    std::int32_t MoveCount = 0;
+
+    // --- Band technique working marks ---
+    bool RowSegmentFull(int cell) const { return m_rowSegmentFull[checkedCell(cell)]; }
+    void SetRowSegmentFull(int cell, bool full) { m_rowSegmentFull[checkedCell(cell)] = full; }
+
+    // --- Selection ---
+    std::int32_t CurrentCell = 0;
+
+    // --- Operations on the state ---
+    void RemoveCandidate(int cell, int digit);
+    void SetCellCandidates(int cell, bool value);
+    int CandidateCount(int cell) const;
+    int PlacedCount() const;
+    static int BoxCell(int start, int k) { return start + 9 * ((k - 1) / 3) + ((k - 1) % 3); }
+    bool SameCandidates(int a, int b) const;
+    void TakeSnapshot();
+    void RestoreSnapshot();
+    void StampMove();
+    void UndoMove();
+    void ClearPuzzle();
+
+    // --- Painting (the engine half; pixels go to the painter) ---
+    // Runs the solving loop first when Changed is set and neither ManualMode nor
+    // RebuildCandidates is; then paints the cell unless a trial is active.
+    void DrawCell(int cell);
+    void RedrawAll();
+    void setPainter(CellPainter* painter) { m_painter = painter; }
+    CellPainter* painter() const { return m_painter; }
+
+    // Rises with every change of Board or Candidates; lets a technique skip
+    // an examination that it has already made on the very same state.
+    std::uint64_t changeCount() const { return m_changeCount; }
+
+    // A technique that found nothing to do on a state finds nothing again on
+    // the same state: the solving loop records such quiet runs by technique.
+    bool isQuiet(int technique) const { return m_quietAt.at(technique) == m_changeCount + 1; }
+    void setQuiet(int technique, std::uint64_t atChangeCount) { m_quietAt.at(technique) = atChangeCount + 1; }
+
+    // Deepest nesting of the solving loop reached so far (for the stack checks).
+    int scanDepth = 0;
+    int maxScanDepth = 0;
+
+private:
+    static int checkedCell(int cell)
+    {
+        if (cell < 1 || cell > CellCount)
+            throw RangeError();
+        return cell - 1;
+    }
+    static int checkedCellNumber(int cell) { return checkedCell(cell) + 1; }
+    static int checkedDigit(int digit)
+    {
+        if (digit < 1 || digit > DigitCount)
+            throw RangeError();
+        return digit - 1;
+    }
+    static CandidateMask checkedBit(int digit)
+    {
+        return static_cast<CandidateMask>(1u << checkedDigit(digit));
+    }
+    static std::int32_t checkedIncrement(std::int32_t value);
+    static std::int32_t checkedDecrement(std::int32_t value);
+
+    std::array<char, CellCount> m_board = emptyBoard();
+    std::array<CandidateMask, CellCount> m_candidates {};
+    std::array<char, CellCount> m_savedBoard {};
+    std::array<CandidateMask, CellCount> m_savedCandidates {};
+    std::array<std::int32_t, CellCount> m_cellStamp {};
+    std::array<std::array<std::int32_t, DigitCount>, CellCount> m_candidateStamp {};
+    std::array<bool, CellCount> m_rowSegmentFull {};
+
+    std::array<CandidateMask, UnitSize> m_rowDigits {};
+    std::array<CandidateMask, UnitSize> m_columnDigits {};
+    std::array<CandidateMask, UnitSize> m_boxDigits {};
+    std::array<std::uint8_t, UnitSize> m_rowFilled {};
+    std::array<std::uint8_t, UnitSize> m_columnFilled {};
+    std::array<std::uint8_t, UnitSize> m_boxFilled {};
+
+    std::uint64_t m_changeCount = 0;
+    std::array<std::uint64_t, 9> m_quietAt {};
+    CellPainter* m_painter = nullptr;
+
+    static std::array<char, CellCount> emptyBoard();
+};
+
+} // namespace sudoku

@@ -1,0 +1,145 @@
+#include "bit_tricks.h"
+#include "calcs.h"
+
+#include <array>
+
+namespace sudoku {
+
+namespace {
+
+// Places digit d into an empty cell as the hidden-single routines do;
+// the column routine recomputes the candidates before painting.
+enum class Propagation { ByPainting, ByRecomputing };
+
+void placeHiddenSingle(PuzzleState& state, int cell, int digit, Propagation propagation)
+{
+    state.Changed = true;
+    state.SetBoard(cell, digitChar(digit));
+    state.SetCellCandidates(cell, false);
+    if (propagation == Propagation::ByRecomputing)
+        RecomputeCandidates(state);
+    state.DrawCell(cell);
+}
+
+bool holdsEmpty(const PuzzleState& state, int cell, int digit)
+{
+    return state.Candidates(cell, digit) && state.isEmpty(cell);
+}
+
+} // namespace
+
+int SoleCandidate(const PuzzleState& state, int cell)
+{
+    if (state.CandidateCount(cell) != 1)
+        return 0;
+    return bits::LowDigit(state.candidates(cell));
+}
+
+void NakedSingles(PuzzleState& state)
+{
+    state.Changed = false;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (!state.isEmpty(cell))
+            continue;
+        const int digit = SoleCandidate(state, cell);
+        if (digit == 0)
+            continue;
+        state.SetBoard(cell, digitChar(digit));
+        state.SetCellCandidates(cell, false);
+        // The first placement of a call finds Changed clear and paints without
+        // a nested run; each later one finds it set by the placement before.
+        state.DrawCell(cell);
+        RecomputeCandidates(state);
+        state.Changed = true;
+    }
+}
+
+void HiddenSingleRows(PuzzleState& state)
+{
+    state.Changed = false;
+    for (int row = 0; row < UnitSize; ++row) {
+        bits::SingleTally tally;
+        for (int column = 0; column < UnitSize; ++column) {
+            const int cell = cellAt(row, column);
+            if (state.isEmpty(cell))
+                tally.add(state.candidates(cell));
+        }
+        for (CandidateMask singles = tally.exactlyOnce(); singles != 0;
+             singles = bits::ClearLowBit(singles)) {
+            const int digit = bits::LowDigit(singles);
+            for (int column = 0; column < UnitSize; ++column) {
+                const int cell = cellAt(row, column);
+                if (holdsEmpty(state, cell, digit))
+                    placeHiddenSingle(state, cell, digit, Propagation::ByPainting);
+            }
+        }
+    }
+}
+
+void HiddenSingleColumns(PuzzleState& state)
+{
+    state.Changed = false;
+    for (int column = 0; column < UnitSize; ++column) {
+        bits::SingleTally tally;
+        for (int row = 0; row < UnitSize; ++row) {
+            const int cell = cellAt(row, column);
+            if (state.isEmpty(cell))
+                tally.add(state.candidates(cell));
+        }
+        for (CandidateMask singles = tally.exactlyOnce(); singles != 0;
+             singles = bits::ClearLowBit(singles)) {
+            const int digit = bits::LowDigit(singles);
+            for (int row = 0; row < UnitSize; ++row) {
+                const int cell = cellAt(row, column);
+                if (holdsEmpty(state, cell, digit)) {
+                    placeHiddenSingle(state, cell, digit, Propagation::ByRecomputing);
+                    return;
+                }
+            }
+        }
+    }
+}
+
+void HiddenSingleBoxes(PuzzleState& state)
+{
+    state.Changed = false;
+    // Each box is examined once for each of its cells. An examination that
+    // changed nothing gives the same result again as long as the state is
+    // the same, so the repeats on an unchanged state are skipped.
+    std::array<std::uint64_t, UnitSize> quietAt {};
+    std::array<bool, UnitSize> quietKnown {};
+    for (int column = 0; column < UnitSize; ++column) {
+        for (int row = 0; row < UnitSize; ++row) {
+            const int start = (3 * (row / 3)) * 9 + 3 * (column / 3) + 1;
+            const int box = boxIndexOf(start);
+            const std::uint64_t before = state.changeCount();
+            if (quietKnown[box] && quietAt[box] == before)
+                continue;
+            bits::SingleTally tally;
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 3; ++j) {
+                    const int cell = start + i + 9 * j;
+                    if (state.isEmpty(cell))
+                        tally.add(state.candidates(cell));
+                }
+            }
+            for (CandidateMask singles = tally.exactlyOnce(); singles != 0;
+                 singles = bits::ClearLowBit(singles)) {
+                const int digit = bits::LowDigit(singles);
+                for (int i = 0; i < 3; ++i) {
+                    for (int j = 0; j < 3; ++j) {
+                        const int cell = start + i + 9 * j;
+                        if (holdsEmpty(state, cell, digit))
+                            placeHiddenSingle(state, cell, digit, Propagation::ByPainting);
+                    }
+                }
+            }
+            if (state.changeCount() == before) {
+                quietKnown[box] = true;
+                quietAt[box] = before;
+            }
+        }
+    }
+}
+
+} // namespace sudoku

@@ -1,0 +1,51 @@
+#pragma once
+
+// The pixels of the board: grid, selection frame and one cell at a time,
+// drawn on a Canvas at the current metrics.
+
+#include "board_geometry.h"
+#include "canvas.h"
+#include "cell_painter.h"
+
+#include <array>
+
+namespace sudoku {
+
+class BoardPainter : public CellPainter
+{
+public:
+    explicit BoardPainter(Canvas* canvas = nullptr)
+        : m_canvas(canvas)
+    { }
+
+    void setCanvas(Canvas* canvas);
+    void setMetrics(const Metrics& metrics);
+    const Metrics& metrics() const { return m_metrics; }
+
+    void DrawGrid();
+    void DrawCursor(int cell, Color color);
+    void fillBackground(const Rect& area);
+    void paintCell(int cell, const CellLook& look) override;
+
+    // Forget what the cells show: the next paint of every cell draws again.
+    void invalidate() { m_shown.fill(Shown {}); }
+
+private:
+    void drawCellPixels(int cell, const CellLook& look);
+
+    // What a cell last showed. The solver paints the same cell many times
+    // over with the same look; drawing text is slow, so a cell whose pixels
+    // would not change is not drawn again. Any other drawing that can touch a
+    // cell (grid, frame, background) forgets them all.
+    struct Shown
+    {
+        bool known = false;
+        CellLook look;
+    };
+
+    Canvas* m_canvas = nullptr;
+    Metrics m_metrics;
+    std::array<Shown, 81> m_shown {};
+};
+
+} // namespace sudoku

@@ -1,0 +1,2 @@
+# The Qt window: TFrmSudoku, the QPainter canvas, dialogs and printing.
+# (Filled in with the window.)

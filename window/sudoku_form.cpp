@@ -1,0 +1,219 @@
+#include "sudoku_form.h"
+
+#include "key_table.h"
+
+#include <filesystem>
+
+namespace sudoku {
+
+SudokuForm::SudokuForm(Canvas* canvas)
+    : m_painter(canvas)
+{
+    m_state.setPainter(&m_painter);
+}
+
+int SudokuForm::FormCreate(int screenHeight)
+{
+    const int outerHeight = initialOuterHeight(screenHeight);
+    FormResize(outerHeight);
+    return outerHeight;
+}
+
+WindowSize SudokuForm::FormResize(int outerHeight)
+{
+    const WindowSize size = constrainedWindowSize(outerHeight);
+    m_painter.setMetrics(Metrics::fromOuterHeight(size.outerHeight));
+    m_layout = sudoku::controlLayout(size.outerWidth);
+    return size;
+}
+
+void SudokuForm::FormPaint(const Rect& area)
+{
+    m_painter.fillBackground(area);
+    m_painter.DrawGrid();
+    m_state.Changed = false;
+    if (!m_state.BoardBlank)
+        m_state.RedrawAll();
+}
+
+void SudokuForm::FormKeyUp(int virtualKey)
+{
+    PuzzleState& s = m_state;
+    s.BoardBlank = false;
+    const char ch = keyCharacter(virtualKey);
+    if (virtualKey == vk::Delete) {
+        s.SetBoard(s.CurrentCell, EmptyCell);
+        s.SetCellCandidates(s.CurrentCell, true);
+        s.RebuildCandidates = true;
+        s.Changed = false;
+        RecomputeCandidates(s);
+    } else if (virtualKey == vk::CapsLock) {
+        s.CandidateEntry = !s.CandidateEntry;
+        m_painter.DrawCursor(s.CurrentCell, White);
+        m_painter.DrawGrid();
+        m_checks.numbers = !s.CandidateEntry;
+        m_checks.candidates = s.CandidateEntry;
+        m_painter.DrawCursor(s.CurrentCell, frameColor());
+        return;
+    }
+
+    if (s.CandidateEntry) {
+        if (isDigitChar(ch)) {
+            const int digit = ch - '0';
+            s.SetCandidate(s.CurrentCell, digit, !s.Candidates(s.CurrentCell, digit));
+        }
+        s.Changed = true;
+        s.DrawCell(s.CurrentCell);
+        return;
+    }
+
+    if (BoxHasDigit(s, s.CurrentCell, ch) || ColumnHasDigit(s, s.CurrentCell, ch)
+        || RowHasDigit(s, s.CurrentCell, ch))
+        return;
+    if (isDigitChar(ch)) {
+        if (!s.isEmpty(s.CurrentCell)) {
+            s.SetBoard(s.CurrentCell, EmptyCell);
+            s.RebuildCandidates = true;
+            RecomputeCandidates(s);
+        }
+        s.SetBoard(s.CurrentCell, ch);
+    }
+    s.Changed = true;
+    s.SetCellCandidates(s.CurrentCell, false);
+    s.DrawCell(s.CurrentCell);
+    s.StampMove();
+    if (s.PlacedCount() == Contradiction)
+        miUndoClick();
+    m_painter.DrawCursor(s.CurrentCell, White);
+    if (s.PlacedCount() != Solved) {
+        while (!s.isEmpty(s.CurrentCell))
+            s.CurrentCell = s.CurrentCell % CellCount + 1;
+    }
+    m_painter.DrawGrid();
+    m_painter.DrawCursor(s.CurrentCell, Red);
+}
+
+void SudokuForm::FormMouseDOWN(int x, int y)
+{
+    const Metrics& m = metrics();
+    m_painter.DrawCursor(m_state.CurrentCell, White);
+    int dx = x - m.GridMargin;
+    int dy = y - m.DigitTop;
+    const int gridSize = 9 * m.CellSize;
+    if (dy >= gridSize)
+        dy = gridSize - 1;
+    if (dx >= gridSize)
+        dx = gridSize - 1;
+    // Division truncates toward zero: a click less than a cell left of or
+    // above the grid counts as the first column or row.
+    m_state.CurrentCell = dx / m.CellSize + 1 + (dy / m.CellSize) * 9;
+    m_painter.DrawGrid();
+    m_painter.DrawCursor(m_state.CurrentCell, frameColor());
+}
+
+void SudokuForm::miNumbersClick()
+{
+    m_checks.numbers = true;
+    m_checks.candidates = false;
+    m_state.CandidateEntry = m_checks.candidates;
+    m_painter.DrawCursor(m_state.CurrentCell, Red);
+}
+
+void SudokuForm::miGmodeClick()
+{
+    m_checks.numbers = false;
+    m_checks.candidates = true;
+    m_state.CandidateEntry = m_checks.candidates;
+    m_painter.DrawCursor(m_state.CurrentCell, Green);
+}
+
+void SudokuForm::miManualClick()
+{
+    m_state.ManualMode = !m_state.ManualMode;
+    m_checks.manual = m_state.ManualMode;
+}
+
+void SudokuForm::miManualPlusClick()
+{
+    m_state.ManualScan = !m_state.ManualScan;
+    m_checks.manualPlus = m_state.ManualScan;
+}
+
+void SudokuForm::FormActivate()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+    miNewClick();
+}
+
+void SudokuForm::miNewClick()
+{
+    PuzzleState& s = m_state;
+    m_printRect = DefaultPrintRect;
+    s.BoardBlank = true;
+    s.CandidateEntry = false;
+    m_checks.numbers = true;
+    m_checks.candidates = false;
+    s.ClearPuzzle();
+    s.RedrawAll();
+    m_painter.DrawCursor(s.CurrentCell, White);
+    m_painter.DrawGrid();
+    s.CurrentCell = 1;
+    s.ManualMode = false;
+    s.ManualScan = false;
+    m_checks.manual = false;
+    m_checks.manualPlus = false;
+    m_caption = NewCaption;
+    s.MoveCount = 1;
+}
+
+void SudokuForm::miUndoClick()
+{
+    m_state.UndoMove();
+}
+
+void SudokuForm::miContClick()
+{
+    ContinueCommand(m_state);
+}
+
+void SudokuForm::erasePrintFrame()
+{
+    m_painter.DrawCursor(m_state.CurrentCell, White);
+    m_painter.DrawGrid();
+}
+
+PuzzleFileContents SudokuForm::currentContents() const
+{
+    PuzzleFileContents contents;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        contents.board[cell - 1] = m_state.Board(cell);
+        contents.candidates[cell - 1] = m_state.candidates(cell);
+    }
+    return contents;
+}
+
+void SudokuForm::openPuzzleFile(const std::string& path)
+{
+    // Read and check everything before the puzzle in the window is touched.
+    const PuzzleFileContents contents = parsePuzzleFile(readWholeFile(path));
+    miNewClick();
+    PuzzleState& s = m_state;
+    s.BoardBlank = false;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        s.SetBoard(cell, contents.board[cell - 1]);
+    for (int cell = 1; cell <= CellCount; ++cell)
+        s.setCandidates(cell, contents.candidates[cell - 1]);
+    s.StampMove();
+    s.RedrawAll();
+    m_caption
+        = std::string("Varlen Sudoku Helper ( ") + std::filesystem::path(path).filename().string() + " )";
+}
+
+void SudokuForm::savePuzzleFile(const std::string& path) const
+{
+    writeFileSafely(path, formatPuzzleFile(currentContents()));
+}
+
+} // namespace sudoku

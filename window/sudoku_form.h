@@ -1,0 +1,101 @@
+#pragma once
+
+// The board window without its toolkit: every handler of the main window as a
+// plain call, with the window's own state (caption, check marks, help
+// pictures, print rectangle). The Qt window forwards its events here and
+// mirrors the state; the command-line companion drives it directly.
+
+#include "board_geometry.h"
+#include "board_painter.h"
+#include "calcs.h"
+#include "canvas.h"
+#include "puzzle_file.h"
+#include "puzzle_state.h"
+
+#include <string>
+
+namespace sudoku {
+
+inline constexpr const char* NewCaption = "Varlen Sudoku Helper ";
+inline constexpr const char* CreationCaption = "Varlen Sudoku Utility";
+inline constexpr Rect DefaultPrintRect { 0, 0, 910, 910 };
+
+// Check marks of the Entry menu.
+struct MenuChecks
+{
+    bool numbers = true; // miNumbers
+    bool candidates = false; // miGmode
+    bool manual = false; // miManual
+    bool manualPlus = false; // miManualPlus
+    friend bool operator==(const MenuChecks&, const MenuChecks&) = default;
+};
+
+enum class HelpPicture { None, About, Instructions };
+
+class SudokuForm
+{
+public:
+    // A null canvas paints nothing (the command-line companion).
+    explicit SudokuForm(Canvas* canvas = nullptr);
+    SudokuForm(const SudokuForm&) = delete;
+    SudokuForm& operator=(const SudokuForm&) = delete;
+
+    PuzzleState& state() { return m_state; }
+    const PuzzleState& state() const { return m_state; }
+    BoardPainter& painter() { return m_painter; }
+    const Metrics& metrics() const { return m_painter.metrics(); }
+    const std::string& caption() const { return m_caption; }
+    const MenuChecks& menuChecks() const { return m_checks; }
+    HelpPicture helpPicture() const { return m_help; }
+    const Rect& PrintRect() const { return m_printRect; }
+    const ControlLayout& controlLayout() const { return m_layout; }
+
+    // --- Geometry and painting ---
+    // The outer height of the new window on a screen of this height; the
+    // window then applies it through FormResize.
+    int FormCreate(int screenHeight);
+    // The resize rule: returns the outer size the window must have, and sets
+    // the metrics and the help controls' places from it.
+    WindowSize FormResize(int outerHeight);
+    // Full repaint of the area (background, grid, cells); never starts the solver.
+    void FormPaint(const Rect& area);
+
+    // --- Entry ---
+    void FormKeyUp(int virtualKey);
+    void FormMouseDOWN(int x, int y);
+    void miNumbersClick();
+    void miGmodeClick();
+    void miManualClick();
+    void miManualPlusClick();
+
+    // --- Commands ---
+    void FormActivate(); // New, on the first activation only
+    void miNewClick();
+    void miUndoClick();
+    void miContClick();
+    void miAboutClick() { m_help = HelpPicture::About; }
+    void miInstrClick() { m_help = HelpPicture::Instructions; }
+    void BtnCloseClick() { m_help = HelpPicture::None; }
+    // Print, before the dialog: the selection frame is erased.
+    void erasePrintFrame();
+
+    // --- Puzzle file (the window asks for the name first) ---
+    // Loads a whole, checked file; a bad file throws FileError and changes nothing.
+    void openPuzzleFile(const std::string& path);
+    void savePuzzleFile(const std::string& path) const;
+    PuzzleFileContents currentContents() const;
+
+private:
+    Color frameColor() const { return m_state.CandidateEntry ? Green : Red; }
+
+    PuzzleState m_state;
+    BoardPainter m_painter;
+    std::string m_caption = CreationCaption;
+    MenuChecks m_checks;
+    HelpPicture m_help = HelpPicture::None;
+    Rect m_printRect {};
+    ControlLayout m_layout {};
+    bool m_activated = false;
+};
+
+} // namespace sudoku
