@@ -1,0 +1,40 @@
+# The two commands of the README: `make run` and `make test`.
+# Both install what is missing (as root, on Debian 12) and build first.
+
+JOBS ?= 2
+RELEASE_DIR := build/release
+TEST_DIR := build/asan
+BENCH_DIR := build/bench
+
+.PHONY: run test setup release bench fuzz install clean
+
+setup:
+	./scripts/setup.sh
+
+release: setup
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DSUDOKU_BUILD_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j$(JOBS)
+
+run: release
+	$(RELEASE_DIR)/app/sudoku-helper
+
+# Tests run in a separate build with AddressSanitizer and UndefinedBehaviorSanitizer.
+test: setup
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDOKU_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j$(JOBS)
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+bench: setup
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DSUDOKU_BUILD_BENCH=ON -DSUDOKU_BUILD_TESTS=OFF
+	cmake --build $(BENCH_DIR) -j$(JOBS)
+	$(BENCH_DIR)/bench/engine_bench
+
+fuzz: setup
+	./scripts/fuzz.sh
+
+# make install DESTDIR=/tmp/x puts everything under /tmp/x/usr/local.
+install: release
+	DESTDIR=$(DESTDIR) cmake --install $(RELEASE_DIR)
+
+clean:
+	rm -rf build

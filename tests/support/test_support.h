@@ -1,0 +1,44 @@
+#pragma once
+
+// Fixtures for the tests: boards from 81-character strings ('.' or '0' for
+// an empty cell), recording painters, and the public puzzle collections.
+
+#include "canvas.h"
+#include "cell_painter.h"
+#include "puzzle_state.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sudoku::test {
+
+// New-puzzle state (all candidates, move 1) with the digits of `board`
+// written in and every empty cell's candidates reduced to what its box, row
+// and column leave open. Nothing runs and nothing is painted.
+void loadBoard(PuzzleState& state, std::string_view board);
+// Sets the candidates of a cell from a string of digits, e.g. "38".
+void setCandidates(PuzzleState& state, int cell, std::string_view digits);
+CandidateMask mask(std::string_view digits);
+std::string candidateString(CandidateMask mask);
+// The board as 81 characters, '.' for an empty cell.
+std::string boardString(const PuzzleState& state);
+
+struct PaintEvent
+{
+    int cell = 0;
+    CellLook look;
+    friend bool operator==(const PaintEvent&, const PaintEvent&) = default;
+};
+
+class RecordingPainter : public CellPainter
+{
+public:
+    void paintCell(int cell, const CellLook& look) override { events.push_back({ cell, look }); }
+    std::vector<PaintEvent> events;
+};
+
+// Puzzles of a collection in ../shared/puzzles, e.g. "top95.txt".
+std::vector<std::string> loadPuzzles(const std::string& fileName);
+
+} // namespace sudoku::test
