@@ -1,0 +1,322 @@
+// The solving loop started by painting, its modes, and the bivalue trial.
+
+#include "bit_tricks.h"
+#include "calcs.h"
+#include "key_table.h"
+#include "sudoku_form.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+
+namespace sudoku {
+namespace {
+
+// A window-less form after start, with a recording painter on the engine.
+struct Session
+{
+    Session()
+    {
+        form.FormCreate(768);
+        form.state().setPainter(&paints);
+        form.FormActivate();
+        paints.events.clear();
+    }
+    void typeGivens(const std::string& puzzle)
+    {
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            const char ch = puzzle[cell - 1];
+            if (!isDigitChar(ch))
+                continue;
+            form.state().CurrentCell = cell;
+            form.FormKeyUp(vk::Key1 + (ch - '1'));
+        }
+    }
+    PuzzleState& state() { return form.state(); }
+    SudokuForm form;
+    test::RecordingPainter paints;
+};
+
+std::string puzzle(const char* file, int number)
+{
+    return test::loadPuzzles(file).at(number - 1);
+}
+
+int givens(const std::string& puzzle)
+{
+    return static_cast<int>(std::count_if(puzzle.begin(), puzzle.end(), isDigitChar));
+}
+
+// --- Modes ---
+
+TEST(SolvingLoop, WorksOutEverythingBeforeTheTypedCellIsPainted)
+{
+    Session session;
+    const std::string easy = puzzle("euler96.txt", 1);
+    int accepted = 0;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (!isDigitChar(easy[cell - 1]) || !session.state().isEmpty(cell))
+            continue;
+        session.paints.events.clear();
+        session.state().CurrentCell = cell;
+        session.form.FormKeyUp(vk::Key1 + (easy[cell - 1] - '1'));
+        // The typed cell is painted last, after everything the solver did.
+        ASSERT_FALSE(session.paints.events.empty());
+        EXPECT_EQ(session.paints.events.back().cell, cell);
+        EXPECT_EQ(session.paints.events.back().look.digit, easy[cell - 1]);
+        ++accepted;
+    }
+    EXPECT_EQ(session.state().PlacedCount(), Solved);
+    EXPECT_LT(accepted, givens(easy)) << "the solver filled some givens before they were typed";
+}
+
+TEST(SolvingLoop, ManualScanOnlyKeepsCandidatesAndManualKeepsThemAll)
+{
+    const std::string easy = puzzle("euler96.txt", 1);
+    PuzzleState plain;
+    test::loadBoard(plain, easy);
+
+    Session scan;
+    scan.form.miManualPlusClick();
+    scan.typeGivens(easy);
+    EXPECT_EQ(scan.state().PlacedCount(), givens(easy));
+    for (int cell = 1; cell <= CellCount; ++cell)
+        EXPECT_EQ(scan.state().candidates(cell), plain.candidates(cell)) << cell;
+
+    Session manual;
+    manual.form.miManualClick();
+    manual.typeGivens(easy);
+    EXPECT_EQ(manual.state().PlacedCount(), givens(easy));
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const CandidateMask expected = isDigitChar(easy[cell - 1]) ? 0 : AllCandidates;
+        EXPECT_EQ(manual.state().candidates(cell), expected) << cell;
+    }
+}
+
+TEST(RecomputeCandidates, KeepsRemovalsUnlessRebuilding)
+{
+    PuzzleState s;
+    test::loadBoard(s, puzzle("euler96.txt", 1));
+    s.ManualMode = true;
+    int target = 0; // an empty cell whose box, row and column hold no 5
+    for (int c = 1; c <= CellCount && target == 0; ++c) {
+        if (s.isEmpty(c) && s.Candidates(c, 5))
+            target = c;
+    }
+    ASSERT_NE(target, 0);
+    s.SetCandidate(target, 5, false);
+    RecomputeCandidates(s);
+    EXPECT_FALSE(s.Candidates(target, 5));
+    s.RebuildCandidates = true;
+    RecomputeCandidates(s);
+    EXPECT_TRUE(s.Candidates(target, 5));
+    EXPECT_FALSE(s.RebuildCandidates);
+}
+
+TEST(UnitPredicates, AskForDigitsAndForEmptyCells)
+{
+    PuzzleState s;
+    test::loadBoard(s, "........................................7........................................");
+    EXPECT_TRUE(BoxHasDigit(s, 41, EmptyCell));
+    for (int cell = 37; cell <= 45; ++cell)
+        EXPECT_TRUE(RowHasDigit(s, cell, '7')) << cell;
+    EXPECT_FALSE(RowHasDigit(s, 46, '7'));
+    EXPECT_TRUE(ColumnHasDigit(s, 5, '7'));
+    EXPECT_TRUE(BoxHasDigit(s, 31, '7'));
+    EXPECT_FALSE(BoxHasDigit(s, 1, '7'));
+    test::loadBoard(s, "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+    EXPECT_FALSE(BoxHasDigit(s, 41, EmptyCell));
+    EXPECT_FALSE(RowHasDigit(s, 41, EmptyCell));
+    EXPECT_FALSE(ColumnHasDigit(s, 41, EmptyCell));
+}
+
+TEST(SolvingLoop, OnACompleteBoardMakesOnePassAndChangesNothing)
+{
+    PuzzleState s;
+    test::RecordingPainter paints;
+    test::loadBoard(s, "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+    s.setPainter(&paints);
+    s.Changed = true;
+    s.DrawCell(1);
+    EXPECT_EQ(s.maxScanDepth, 1);
+    EXPECT_EQ(paints.events.size(), 1u);
+    EXPECT_FALSE(s.Changed);
+}
+
+TEST(SolvingLoop, DuringATrialPaintsNothingAndKeepsTheTriedCellsCandidates)
+{
+    Session session;
+    session.typeGivens(puzzle("top95.txt", 8));
+    PuzzleState& s = session.state();
+    session.paints.events.clear();
+    ASSERT_EQ(s.candidates(1), test::mask("69"));
+    s.SetBoard(1, '6');
+    s.TrialActive = true;
+    s.Changed = true;
+    s.DrawCell(1);
+    EXPECT_TRUE(session.paints.events.empty());
+    EXPECT_EQ(s.PlacedCount(), Solved); // 6 solves this one
+    EXPECT_EQ(s.candidates(1), test::mask("69"));
+}
+
+// The deepest nesting real puzzles reach must fit a small fraction of a
+// thread's usual 8 MiB stack: all the hardest puzzles are typed on a
+// thread given only 1 MiB.
+TEST(SolvingLoop, DeepestNestingFitsASmallStack)
+{
+    struct Run
+    {
+        int deepest = 0;
+        int puzzles = 0;
+    } run;
+    auto work = [](void* arg) -> void* {
+        auto* r = static_cast<Run*>(arg);
+        for (const char* file : { "hardest.txt", "top95.txt" }) {
+            for (const std::string& p : test::loadPuzzles(file)) {
+                Session session;
+                session.typeGivens(p);
+                session.form.miContClick();
+                r->deepest = std::max(r->deepest, session.state().maxScanDepth);
+                ++r->puzzles;
+            }
+        }
+        return nullptr;
+    };
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 1 << 20);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attributes, work, &run), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    EXPECT_EQ(run.puzzles, 106);
+    EXPECT_GT(run.deepest, 150) << "the puzzles should reach the deep nesting they are known for";
+}
+
+// --- Bivalue trial ---
+
+TEST(TrialStep, LowerDigitContradictsSoTheHigherIsWrittenAndPainted)
+{
+    Session session;
+    session.typeGivens(puzzle("top95.txt", 4)); // first two-candidate cell 23 {6, 9}; 6 contradicts
+    PuzzleState& s = session.state();
+    ASSERT_EQ(s.candidates(23), test::mask("69"));
+    session.paints.events.clear();
+    TrialStep(s);
+    EXPECT_EQ(s.Board(23), '9');
+    EXPECT_EQ(s.candidates(23), 0);
+    EXPECT_FALSE(s.TrialActive);
+    const auto painted23 = std::find_if(session.paints.events.begin(), session.paints.events.end(),
+        [](const test::PaintEvent& e) { return e.cell == 23; });
+    ASSERT_NE(painted23, session.paints.events.end());
+    EXPECT_EQ(painted23->look.digit, '9');
+}
+
+TEST(TrialStep, HigherDigitContradictsSoTheLowerIsWritten)
+{
+    Session session;
+    session.typeGivens(puzzle("top95.txt", 33)); // cell 11 {1, 4}: 1 undecided, 4 contradicts
+    PuzzleState& s = session.state();
+    ASSERT_EQ(s.candidates(11), test::mask("14"));
+    TrialStep(s);
+    EXPECT_EQ(s.Board(11), '1');
+    EXPECT_FALSE(s.TrialActive);
+}
+
+TEST(TrialStep, LowerDigitSolvesSoTheSolutionStaysAndEverythingIsRepainted)
+{
+    Session session;
+    session.typeGivens(puzzle("top95.txt", 8)); // cell 1 {6, 9}: 6 solves
+    PuzzleState& s = session.state();
+    session.paints.events.clear();
+    TrialStep(s);
+    EXPECT_EQ(s.PlacedCount(), Solved);
+    EXPECT_EQ(s.Board(1), '6');
+    EXPECT_FALSE(s.TrialActive);
+    ASSERT_GE(session.paints.events.size(), 81u);
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const auto& event = session.paints.events[session.paints.events.size() - 81 + (cell - 1)];
+        EXPECT_EQ(event.cell, cell);
+        EXPECT_EQ(event.look.digit, s.Board(cell));
+    }
+}
+
+TEST(TrialStep, NoDecisionLeavesTheStateExactlyAsItWasAndPaintsNothing)
+{
+    Session session;
+    session.typeGivens(puzzle("top95.txt", 7)); // Continue makes no progress on this one
+    PuzzleState& s = session.state();
+    const SudokuForm& form = session.form;
+    const PuzzleFileContents before = form.currentContents();
+    session.paints.events.clear();
+    session.form.miContClick();
+    EXPECT_EQ(form.currentContents(), before);
+    EXPECT_TRUE(session.paints.events.empty());
+    EXPECT_FALSE(s.TrialActive);
+    // The next digit typed is painted as usual.
+    int empty = 1;
+    while (!s.isEmpty(empty))
+        ++empty;
+    const int digit = bits::LowDigit(s.candidates(empty));
+    s.CurrentCell = empty;
+    session.form.FormKeyUp(vk::Key1 + digit - 1);
+    EXPECT_FALSE(session.paints.events.empty());
+}
+
+TEST(TrialStep, WithoutTwoCandidateCellsNothingHappens)
+{
+    Session session;
+    session.typeGivens("1................................................................................");
+    PuzzleState& s = session.state();
+    const PuzzleFileContents before = session.form.currentContents();
+    session.paints.events.clear();
+    session.form.miContClick();
+    EXPECT_EQ(session.form.currentContents(), before);
+    EXPECT_TRUE(session.paints.events.empty());
+    EXPECT_EQ(s.PlacedCount(), 1);
+}
+
+TEST(Continue, OnAContradictoryBoardTakesOneStepThenStops)
+{
+    PuzzleState s;
+    test::loadBoard(s, std::string(81, '.'));
+    s.setCandidates(80, 0); // an empty cell without candidates
+    test::setCandidates(s, 5, "27");
+    test::setCandidates(s, 60, "13");
+    ContinueCommand(s);
+    EXPECT_EQ(s.Board(5), '7'); // the first trial reports 99, so the higher digit is written
+    EXPECT_EQ(s.PlacedCount(), Contradiction);
+    EXPECT_TRUE(s.isEmpty(60)) << "one step only: the next two-candidate cell was not tried";
+}
+
+TEST(Continue, UndoTakesBackOnlyTheLastStampedMove)
+{
+    Session session;
+    session.typeGivens(puzzle("top95.txt", 10));
+    PuzzleState& s = session.state();
+    const int move = s.MoveCount;
+    std::vector<int> lastMove;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (s.CellStamp(cell) == move)
+            lastMove.push_back(cell);
+    }
+    ASSERT_FALSE(lastMove.empty());
+    session.form.miContClick();
+    ASSERT_EQ(s.PlacedCount(), Solved);
+    std::vector<int> byContinue;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (s.CellStamp(cell) == 0)
+            byContinue.push_back(cell);
+    }
+    ASSERT_FALSE(byContinue.empty());
+    session.form.miUndoClick();
+    EXPECT_EQ(s.MoveCount, move - 1);
+    for (const int cell : lastMove)
+        EXPECT_TRUE(s.isEmpty(cell)) << cell;
+    for (const int cell : byContinue)
+        EXPECT_FALSE(s.isEmpty(cell)) << "placed by Continue, unstamped, stays: " << cell;
+}
+
+} // namespace
+} // namespace sudoku
