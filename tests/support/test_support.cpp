@@ -2,6 +2,7 @@
 
 #include "calcs.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -71,6 +72,28 @@ std::vector<std::string> loadPuzzles(const std::string& fileName)
             puzzles.push_back(line.substr(0, CellCount));
     }
     return puzzles;
+}
+
+} // namespace sudoku::test
+
+namespace sudoku::test {
+
+bool RecordingCanvas::contains(const std::string& call) const
+{
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+std::string RecordingCanvas::colorName(Color c)
+{
+    if (c == White)
+        return "white";
+    if (c == Black)
+        return "black";
+    if (c == Red)
+        return "red";
+    if (c == Green)
+        return "green";
+    return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
 }
 
 } // namespace sudoku::test

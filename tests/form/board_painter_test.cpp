@@ -1,0 +1,101 @@
+// The board's pixels as drawing calls at CellSize 63.
+
+#include "board_painter.h"
+#include "sudoku_form.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace sudoku {
+namespace {
+
+class Painter : public ::testing::Test
+{
+protected:
+    Painter() { painter.setMetrics(Metrics::fromOuterHeight(671)); }
+    test::RecordingCanvas canvas;
+    BoardPainter painter { &canvas };
+};
+
+TEST_F(Painter, GridLinesEveryCellWithThickBoxBorders)
+{
+    painter.DrawGrid();
+    std::vector<std::string> expected { "pen black" };
+    for (int i = 0; i <= 9; ++i) {
+        const std::string at = std::to_string(10 + 63 * i);
+        expected.push_back(i % 3 == 0 ? "width 3" : "width 1");
+        expected.push_back("move " + at + ",10");
+        expected.push_back("line " + at + ",577");
+        expected.push_back("move 10," + at);
+        expected.push_back("line 577," + at);
+    }
+    expected.push_back("width 1");
+    EXPECT_EQ(canvas.calls, expected);
+}
+
+TEST_F(Painter, CellEraseBoxesAndTextPositions)
+{
+    painter.paintCell(1, { CellLook::Kind::Digit, '5', 0 });
+    EXPECT_TRUE(canvas.contains("rect 12,11-72,72"));
+    EXPECT_TRUE(canvas.contains("size 30"));
+    EXPECT_TRUE(canvas.contains("fontcolor red"));
+    EXPECT_TRUE(canvas.contains("text 25,12 5"));
+    canvas.calls.clear();
+    painter.paintCell(81, { CellLook::Kind::Blank, ' ', 0 });
+    EXPECT_EQ(
+        canvas.calls, (std::vector<std::string> { "brush white", "pen white", "rect 516,515-576,576" }));
+    canvas.calls.clear();
+    painter.paintCell(1, { CellLook::Kind::Candidates, ' ', test::mask("159") });
+    EXPECT_TRUE(canvas.contains("text 15,12 1"));
+    EXPECT_TRUE(canvas.contains("text 36,33 5"));
+    EXPECT_TRUE(canvas.contains("text 57,54 9"));
+    EXPECT_TRUE(canvas.contains("size 9"));
+    EXPECT_FALSE(canvas.contains("text 36,12 2"));
+}
+
+TEST_F(Painter, TheFrameRunsAlongTheCellsGridLines)
+{
+    painter.DrawCursor(11, Green);
+    EXPECT_EQ(canvas.calls,
+        (std::vector<std::string> { "pen green", "width 3", "move 73,73", "line 136,73", "line 136,136",
+            "line 73,136", "line 73,73", "pen black", "width 1" }));
+}
+
+TEST_F(Painter, ACellShowingTheSameIsNotDrawnAgainUntilOtherDrawing)
+{
+    const CellLook look { CellLook::Kind::Candidates, ' ', test::mask("12") };
+    painter.paintCell(7, look);
+    const std::size_t once = canvas.calls.size();
+    painter.paintCell(7, look);
+    EXPECT_EQ(canvas.calls.size(), once);
+    painter.paintCell(7, { CellLook::Kind::Candidates, ' ', test::mask("1") });
+    EXPECT_GT(canvas.calls.size(), once);
+    const std::size_t twice = canvas.calls.size();
+    painter.DrawGrid(); // the grid's thick lines reach into the erase boxes
+    const std::size_t afterGrid = canvas.calls.size();
+    painter.paintCell(7, { CellLook::Kind::Candidates, ' ', test::mask("1") });
+    EXPECT_GT(canvas.calls.size(), afterGrid);
+    EXPECT_GT(afterGrid, twice);
+}
+
+TEST(FormPaint, BlankNewPuzzleShowsOnlyTheGridAndNeverStartsTheSolver)
+{
+    test::RecordingCanvas canvas;
+    SudokuForm form(&canvas);
+    form.FormCreate(768);
+    form.FormActivate();
+    canvas.calls.clear();
+    form.state().Changed = true;
+    form.FormPaint({ 0, 0, 595, 610 });
+    EXPECT_EQ(canvas.calls.front(), "brush white");
+    EXPECT_EQ(canvas.calls[1], "fill 0,0-595,610");
+    EXPECT_FALSE(canvas.contains("rect 12,11-72,72"));
+    EXPECT_FALSE(form.state().Changed);
+    EXPECT_EQ(form.state().maxScanDepth, 0);
+    form.state().BoardBlank = false;
+    form.FormPaint({ 0, 0, 595, 610 });
+    EXPECT_TRUE(canvas.contains("text 57,54 9"));
+}
+
+} // namespace
+} // namespace sudoku
