@@ -28,6 +28,24 @@ std::int32_t PuzzleState::checkedDecrement(std::int32_t value)
     return value - 1;
 }
 
+namespace {
+
+using DigitCounts = std::array<std::array<std::uint8_t, DigitCount>, UnitSize>;
+
+void addDigit(DigitCounts& counts, std::array<CandidateMask, UnitSize>& present, int unit, int digit)
+{
+    if (counts[unit][digit - 1]++ == 0)
+        present[unit] |= digitBit(digit);
+}
+
+void removeDigit(DigitCounts& counts, std::array<CandidateMask, UnitSize>& present, int unit, int digit)
+{
+    if (--counts[unit][digit - 1] == 0)
+        present[unit] &= static_cast<CandidateMask>(~digitBit(digit));
+}
+
+} // namespace
+
 void PuzzleState::SetBoard(int cell, char ch)
 {
     const int index = checkedCell(cell);
@@ -40,19 +58,19 @@ void PuzzleState::SetBoard(int cell, char ch)
     const int column = columnOf(cell);
     const int box = boxIndexOf(cell);
     if (old != EmptyCell) {
-        const auto bit = static_cast<CandidateMask>(~digitBit(old - '0'));
-        m_rowDigits[row] &= bit;
-        m_columnDigits[column] &= bit;
-        m_boxDigits[box] &= bit;
+        const int digit = old - '0';
+        removeDigit(m_rowCounts, m_rowDigits, row, digit);
+        removeDigit(m_columnCounts, m_columnDigits, column, digit);
+        removeDigit(m_boxCounts, m_boxDigits, box, digit);
         --m_rowFilled[row];
         --m_columnFilled[column];
         --m_boxFilled[box];
     }
     if (ch != EmptyCell) {
-        const CandidateMask bit = digitBit(ch - '0');
-        m_rowDigits[row] |= bit;
-        m_columnDigits[column] |= bit;
-        m_boxDigits[box] |= bit;
+        const int digit = ch - '0';
+        addDigit(m_rowCounts, m_rowDigits, row, digit);
+        addDigit(m_columnCounts, m_columnDigits, column, digit);
+        addDigit(m_boxCounts, m_boxDigits, box, digit);
         ++m_rowFilled[row];
         ++m_columnFilled[column];
         ++m_boxFilled[box];

@@ -151,9 +151,16 @@ private:
     std::array<std::array<std::int32_t, DigitCount>, CellCount> m_candidateStamp {};
     std::array<bool, CellCount> m_rowSegmentFull {};
 
+    // Digits present in each row, column and box, and how often: a board
+    // loaded from a file, or written by a trial under Manual, may hold a digit
+    // twice in a unit, and emptying one of them must not forget the other.
     std::array<CandidateMask, UnitSize> m_rowDigits {};
     std::array<CandidateMask, UnitSize> m_columnDigits {};
     std::array<CandidateMask, UnitSize> m_boxDigits {};
+    using DigitCounts = std::array<std::array<std::uint8_t, DigitCount>, UnitSize>;
+    DigitCounts m_rowCounts {};
+    DigitCounts m_columnCounts {};
+    DigitCounts m_boxCounts {};
     std::array<std::uint8_t, UnitSize> m_rowFilled {};
     std::array<std::uint8_t, UnitSize> m_columnFilled {};
     std::array<std::uint8_t, UnitSize> m_boxFilled {};

@@ -190,6 +190,20 @@ TEST(Snapshot, RestoresBoardAndCandidatesOnly)
     EXPECT_TRUE(RowHasDigit(s, 9, '5'));
 }
 
+TEST(SetBoard, ADigitTwiceInAUnitIsStillThereWhenOneCopyGoes)
+{
+    PuzzleState s;
+    newPuzzle(s);
+    s.SetBoard(1, '5');
+    s.SetBoard(5, '5'); // twice in row 0, as a loaded file may have it
+    s.SetBoard(1, EmptyCell);
+    EXPECT_TRUE(RowHasDigit(s, 9, '5'));
+    s.SetBoard(5, '6');
+    EXPECT_FALSE(RowHasDigit(s, 9, '5'));
+    EXPECT_TRUE(RowHasDigit(s, 9, '6'));
+    EXPECT_TRUE(RowHasDigit(s, 9, EmptyCell));
+}
+
 TEST(ClearPuzzle, LeavesCounterFlagsAndSelection)
 {
     PuzzleState s;
