@@ -1,0 +1,58 @@
+#include "form_driver.h"
+
+#include "key_table.h"
+
+namespace sudoku::cli {
+
+void startUp(SudokuForm& form)
+{
+    form.FormCreate(ScreenHeight);
+    form.FormActivate();
+}
+
+Point clickPoint(const Metrics& metrics, int cell)
+{
+    // Rows are found from DigitTop, columns from GridMargin (as the window does).
+    const int half = metrics.CellSize / 2;
+    return { metrics.GridMargin + CellLeft(metrics, cell) + half,
+        metrics.DigitTop + CellTop(metrics, cell) + half };
+}
+
+void selectCell(SudokuForm& form, int cell)
+{
+    const Point point = clickPoint(form.metrics(), cell);
+    form.FormMouseDOWN(point.x, point.y);
+}
+
+void typeDigit(SudokuForm& form, int digit)
+{
+    form.FormKeyUp(vk::Key1 + digit - 1);
+}
+
+void appendBoard(std::string& out, const PuzzleState& state)
+{
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const char ch = state.Board(cell);
+        out.push_back(ch == EmptyCell ? '.' : ch);
+    }
+}
+
+std::string dumpState(const SudokuForm& form)
+{
+    const std::string file = formatPuzzleFile(form.currentContents());
+    std::string dump;
+    dump.reserve(file.size() + 100);
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n')
+            continue;
+        dump.push_back(file[i]);
+    }
+    const PuzzleState& s = form.state();
+    dump += "state move=" + std::to_string(s.MoveCount) + " cell=" + std::to_string(s.CurrentCell)
+        + " placed=" + std::to_string(s.PlacedCount())
+        + " entry=" + (s.CandidateEntry ? "candidates" : "numbers") + " manual=" + (s.ManualMode ? "1" : "0")
+        + " scan=" + (s.ManualScan ? "1" : "0") + "\n";
+    return dump;
+}
+
+} // namespace sudoku::cli

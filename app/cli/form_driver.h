@@ -1,0 +1,40 @@
+#pragma once
+
+// The board window driven as a user drives it, without a screen: the form is
+// created for a 768-pixel screen (CellSize 63) and activated, cells are
+// selected by a mouse click inside them and digits typed with their keys.
+
+#include "sudoku_form.h"
+
+#include <string>
+
+namespace sudoku::cli {
+
+// The screen height the companion pretends to have.
+inline constexpr int ScreenHeight = 768;
+
+struct Point
+{
+    int x = 0;
+    int y = 0;
+};
+
+// The form as the window leaves it after start: created, then activated (New).
+void startUp(SudokuForm& form);
+
+// The middle of a cell in client pixels, where a click selects it.
+Point clickPoint(const Metrics& metrics, int cell);
+void selectCell(SudokuForm& form, int cell);
+// Releases the main-keyboard key of a digit 1..9.
+void typeDigit(SudokuForm& form, int digit);
+
+// The board as 81 characters, '.' for an empty cell, appended to `out`.
+void appendBoard(std::string& out, const PuzzleState& state);
+
+// The 18 lines of the puzzle file as Save writes them, each ended by a line
+// feed, then the line
+//   state move=<MoveCount> cell=<CurrentCell> placed=<PlacedCount> entry=<numbers|candidates> manual=<0|1>
+//   scan=<0|1>
+std::string dumpState(const SudokuForm& form);
+
+} // namespace sudoku::cli

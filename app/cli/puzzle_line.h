@@ -1,0 +1,35 @@
+#pragma once
+
+// One puzzle as a line of text: 81 characters row by row from the top left,
+// '1'..'9' a given, '.' or '0' an empty cell.
+
+#include "sudoku_types.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace sudoku::cli {
+
+// The givens by cell: '1'..'9', or EmptyCell.
+using Givens = std::array<char, CellCount>;
+
+struct PuzzleLine
+{
+    enum class Kind {
+        Blank, // nothing but spaces and tabs: skipped
+        Puzzle,
+        Bad, // `problem` says what is wrong
+    };
+    Kind kind = Kind::Blank;
+    Givens givens {};
+    std::string problem;
+};
+
+// A carriage return at the end of the line (a file with CR LF line ends) is ignored.
+PuzzleLine parsePuzzleLine(std::string_view line);
+
+// A character as it can be shown in a message: printable as itself, others as \xNN.
+std::string describeCharacter(char ch);
+
+} // namespace sudoku::cli

@@ -1,0 +1,243 @@
+#include "replay_command.h"
+
+#include "form_driver.h"
+#include "key_table.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+namespace sudoku::cli {
+
+namespace {
+
+constexpr std::array<Named<int>, 11> KeyNames { {
+    { "Clear", vk::Clear },
+    { "CapsLock", vk::CapsLock },
+    { "PageUp", vk::PageUp },
+    { "PageDown", vk::PageDown },
+    { "End", vk::End },
+    { "Home", vk::Home },
+    { "Left", vk::Left },
+    { "Up", vk::Up },
+    { "Right", vk::Right },
+    { "Down", vk::Down },
+    { "Delete", vk::Delete },
+} };
+
+template<typename Value, std::size_t N>
+const Named<Value>* findName(const std::array<Named<Value>, N>& names, std::string_view name)
+{
+    const auto found
+        = std::find_if(names.begin(), names.end(), [&](const Named<Value>& n) { return n.name == name; });
+    return found == names.end() ? nullptr : &*found;
+}
+
+std::vector<std::string_view> splitTokens(std::string_view line)
+{
+    std::vector<std::string_view> tokens;
+    std::size_t start = line.find_first_not_of(" \t");
+    while (start != std::string_view::npos) {
+        const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+        tokens.push_back(line.substr(start, end - start));
+        start = line.find_first_not_of(" \t", end);
+    }
+    return tokens;
+}
+
+ScriptLine malformed(std::string problem)
+{
+    ScriptLine result;
+    result.kind = ScriptLine::Kind::Malformed;
+    result.problem = std::move(problem);
+    return result;
+}
+
+// 1..81 written in decimal digits only; 0 for anything else.
+int parseCell(std::string_view token)
+{
+    int cell = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), cell);
+    if (error != std::errc {} || end != token.data() + token.size() || cell < 1 || cell > CellCount)
+        return 0;
+    return cell;
+}
+
+std::string menuList()
+{
+    std::string list;
+    for (std::size_t i = 0; i < MenuNames.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == MenuNames.size() ? " or " : ", ";
+        list += MenuNames[i].name;
+    }
+    return list;
+}
+
+} // namespace
+
+int keyCode(std::string_view token)
+{
+    if (token.size() == 1 && isDigitChar(token[0]))
+        return vk::Key1 + (token[0] - '1');
+    if (const Named<int>* key = findName(KeyNames, token))
+        return key->value;
+    return vk::Unknown;
+}
+
+ScriptLine parseScriptLine(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    const std::vector<std::string_view> tokens = splitTokens(line);
+    if (tokens.empty() || tokens.front().front() == '#')
+        return {};
+
+    const std::string_view verb = tokens.front();
+    const Named<ActionKind>* name = findName(ActionNames, verb);
+    if (!name)
+        return malformed("unknown action '" + std::string(verb) + "'");
+
+    ScriptLine result;
+    result.kind = ScriptLine::Kind::Action;
+    Action& action = result.action;
+    action.kind = name->value;
+
+    const bool takesArgument = action.kind != ActionKind::New && action.kind != ActionKind::Dump;
+    const std::size_t wanted = takesArgument ? 2 : 1;
+    if (tokens.size() != wanted) {
+        if (!takesArgument)
+            return malformed("'" + std::string(verb) + "' takes no argument");
+        if (tokens.size() < wanted)
+            return malformed("'" + std::string(verb) + "' needs an argument");
+        return malformed(
+            "'" + std::string(verb) + "' takes one argument, not " + std::to_string(tokens.size() - 1));
+    }
+    if (!takesArgument)
+        return result;
+
+    const std::string_view argument = tokens[1];
+    switch (action.kind) {
+    case ActionKind::Select:
+        action.cell = parseCell(argument);
+        if (action.cell == 0)
+            return malformed("'" + std::string(argument) + "' is not a cell number 1..81");
+        break;
+    case ActionKind::Key:
+        action.virtualKey = keyCode(argument);
+        break;
+    case ActionKind::Menu:
+        if (const Named<MenuItem>* item = findName(MenuNames, argument))
+            action.menu = item->value;
+        else
+            return malformed("unknown menu item '" + std::string(argument) + "' (" + menuList() + ")");
+        break;
+    case ActionKind::Givens: {
+        const PuzzleLine puzzle = parsePuzzleLine(argument);
+        if (puzzle.kind != PuzzleLine::Kind::Puzzle)
+            return malformed("givens: " + puzzle.problem);
+        action.givens = puzzle.givens;
+        break;
+    }
+    case ActionKind::Open:
+    case ActionKind::Save:
+        action.path = std::string(argument);
+        break;
+    case ActionKind::New:
+    case ActionKind::Dump:
+        break;
+    }
+    return result;
+}
+
+void performAction(SudokuForm& form, const Action& action, std::ostream& out)
+{
+    try {
+        switch (action.kind) {
+        case ActionKind::New:
+            form.miNewClick();
+            break;
+        case ActionKind::Select:
+            selectCell(form, action.cell);
+            break;
+        case ActionKind::Key:
+            form.FormKeyUp(action.virtualKey);
+            break;
+        case ActionKind::Menu:
+            switch (action.menu) {
+            case MenuItem::New:
+                form.miNewClick();
+                break;
+            case MenuItem::Undo:
+                form.miUndoClick();
+                break;
+            case MenuItem::Continue:
+                form.miContClick();
+                break;
+            case MenuItem::Manual:
+                form.miManualClick();
+                break;
+            case MenuItem::ManualScan:
+                form.miManualPlusClick();
+                break;
+            case MenuItem::Numbers:
+                form.miNumbersClick();
+                break;
+            case MenuItem::Candidates:
+                form.miGmodeClick();
+                break;
+            }
+            break;
+        case ActionKind::Givens:
+            for (int cell = 1; cell <= CellCount; ++cell) {
+                const char given = action.givens[cell - 1];
+                if (given == EmptyCell)
+                    continue;
+                selectCell(form, cell);
+                typeDigit(form, given - '0');
+            }
+            break;
+        case ActionKind::Open:
+            form.openPuzzleFile(action.path);
+            break;
+        case ActionKind::Save:
+            form.savePuzzleFile(action.path);
+            break;
+        case ActionKind::Dump:
+            out << dumpState(form);
+            break;
+        }
+    } catch (const std::exception& error) {
+        // The window shows the message in a box and carries on with the
+        // state as the handler left it; so does the script.
+        out << "error: " << error.what() << '\n';
+    }
+}
+
+int replayScript(std::istream& in, std::ostream& out, std::ostream& err)
+{
+    std::vector<Action> actions;
+    std::string line;
+    long long lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        ScriptLine parsed = parseScriptLine(line);
+        if (parsed.kind == ScriptLine::Kind::Malformed) {
+            err << "script error: line " << lineNumber << ": " << parsed.problem << '\n';
+            return 2;
+        }
+        if (parsed.kind == ScriptLine::Kind::Action)
+            actions.push_back(std::move(parsed.action));
+    }
+
+    SudokuForm form;
+    startUp(form);
+    for (const Action& action : actions)
+        performAction(form, action, out);
+    return 0;
+}
+
+} // namespace sudoku::cli
