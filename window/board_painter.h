@@ -8,6 +8,7 @@
 #include "cell_painter.h"
 
 #include <array>
+#include <string>
 
 namespace sudoku {
 
@@ -21,6 +22,13 @@ public:
     void setCanvas(Canvas* canvas);
     void setMetrics(const Metrics& metrics);
     const Metrics& metrics() const { return m_metrics; }
+
+    // The face of all text, set once when the window is created.
+    void setFontName(const std::string& name)
+    {
+        if (m_canvas)
+            m_canvas->setFontName(name);
+    }
 
     void DrawGrid();
     void DrawCursor(int cell, Color color);

@@ -16,6 +16,7 @@ int SudokuForm::FormCreate(int screenHeight)
 {
     const int outerHeight = initialOuterHeight(screenHeight);
     FormResize(outerHeight);
+    m_painter.setFontName("Arial");
     return outerHeight;
 }
 

@@ -1,0 +1,65 @@
+#include "board_surface.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace sudoku {
+
+BoardSurface::BoardSurface(QWidget* parent)
+    : QWidget(parent)
+{
+    // The surface covers every pixel: no background fill before painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+const QImage& BoardSurface::image()
+{
+    m_canvas.finish();
+    return m_canvas.image();
+}
+
+void BoardSurface::invalidateSurface()
+{
+    m_stale = true;
+    update();
+}
+
+void BoardSurface::ensureSurface()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QImage& current = m_canvas.image();
+    if (!m_stale && current.deviceIndependentSize().toSize() == size() && current.devicePixelRatio() == ratio)
+        return;
+    m_stale = false;
+    m_canvas.resize(width(), height(), ratio);
+    if (m_fullPaint)
+        m_fullPaint(width(), height());
+}
+
+void BoardSurface::paintEvent(QPaintEvent* event)
+{
+    ensureSurface();
+    m_canvas.finish();
+    QPainter painter(this);
+    const QRect area = event->rect();
+    const qreal ratio = m_canvas.image().devicePixelRatio();
+    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
+    painter.drawImage(QRectF(area), m_canvas.image(), source);
+}
+
+void BoardSurface::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    invalidateSurface();
+}
+
+void BoardSurface::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (m_mousePress)
+        m_mousePress(at.x(), at.y());
+    event->accept();
+}
+
+} // namespace sudoku

@@ -1,0 +1,47 @@
+#pragma once
+
+// The standard dialogs and message boxes the window uses, behind one
+// interface so that tests can answer them without a screen.
+
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace sudoku {
+
+enum class OverwriteAnswer { Yes, No, Cancel };
+
+class WindowDialogs
+{
+public:
+    virtual ~WindowDialogs() = default;
+
+    // The chosen file's full name, or nothing when the dialog is cancelled.
+    virtual std::optional<QString> askOpenFileName(QWidget* parent, const QString& lastName) = 0;
+    virtual std::optional<QString> askSaveFileName(QWidget* parent, const QString& proposedName) = 0;
+    // "OK to overwrite %s ?" with the name without its folder.
+    virtual OverwriteAnswer askOverwrite(QWidget* parent, const QString& fileName) = 0;
+    // Lets the user choose the printer and its settings; false when cancelled.
+    virtual bool askPrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The application's error box.
+    virtual void showError(QWidget* parent, const QString& message) = 0;
+};
+
+// The real dialogs.
+class QtWindowDialogs : public WindowDialogs
+{
+public:
+    std::optional<QString> askOpenFileName(QWidget* parent, const QString& lastName) override;
+    std::optional<QString> askSaveFileName(QWidget* parent, const QString& proposedName) override;
+    OverwriteAnswer askOverwrite(QWidget* parent, const QString& fileName) override;
+    bool askPrinter(QWidget* parent, QPrinter& printer) override;
+    void showError(QWidget* parent, const QString& message) override;
+};
+
+// The error box alone, for errors that reach the application object.
+void showErrorBox(QWidget* parent, const QString& message);
+
+} // namespace sudoku
