@@ -1,0 +1,307 @@
+// The two commands end to end through their streams: what `solve` prints for
+// each kind of puzzle, how `replay` treats a malformed script, and the exit
+// statuses and messages of the command line.
+
+#include "command_line.h"
+#include "form_driver.h"
+#include "reference_engine.h"
+#include "replay_command.h"
+#include "solve_command.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace sudoku::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Euler 1 and its solution; Euler 7, which the techniques leave at 36 cells.
+const std::string Easy = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+const std::string EasySolved
+    = "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
+const std::string Stuck = ".43.8.25.6.............1.949....4.7....6.8....1.2....382.5.............5.34.9.71.";
+const std::string StuckBoard
+    = ".4398.25.6..425...2....1.949....4.7.3..6.8...41.2.9..382.5.............553489.71.";
+const std::string StuckSolved
+    = "143986257679425381285731694962354178357618942418279563821567439796143825534892716";
+// A wrong given that the techniques cannot refute, but Continue runs into.
+const std::string Unsolvable
+    = "52...6.........7.13...........4..8.76......5...........418.........3..2...87.....";
+
+std::string dots(int count)
+{
+    return std::string(std::size_t(count), '.');
+}
+
+struct Outcome
+{
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+Outcome solveText(const std::string& input, bool useContinue)
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    SolveTally tally;
+    const int status = solveStream(in, out, err, { useContinue, false }, tally);
+    return { status, out.str(), err.str() };
+}
+
+Outcome commandLine(std::vector<std::string_view> arguments, const std::string& input = "")
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runCommandLine(arguments, in, out, err);
+    return { status, out.str(), err.str() };
+}
+
+struct SolveCase
+{
+    std::string name;
+    std::string puzzle;
+    bool useContinue;
+    std::string expected; // the output line without its line feed
+};
+
+TEST(Solve, EachPuzzleGivesItsBoardAndOutcome)
+{
+    const SolveCase cases[] = {
+        { "solved by the techniques", Easy, false, EasySolved + " solved" },
+        { "zeros as empty cells", "00" + Easy.substr(2), false, EasySolved + " solved" },
+        { "every cell given", EasySolved, false, EasySolved + " solved" },
+        { "stuck", Stuck, false, StuckBoard + " stuck 36" },
+        { "finished by Continue", Stuck, true, StuckSolved + " solved" },
+        { "Continue on a solved board", Easy, true, EasySolved + " solved" },
+        { "contradiction found by Continue", Unsolvable, true,
+            "527146983...5237.131.7982.515246983767..8145......761.94185237676593412823871.594 "
+            "contradiction" },
+        // The second 5 of row 1 is refused: entering stops there.
+        { "refused given", "55" + dots(79), true, "5" + dots(80) + " invalid 2" },
+        // The 8 leaves cell 9 without a candidate and is taken back at once.
+        { "given taken back", "1234567" + dots(10) + "8" + dots(63), false,
+            "1234567" + dots(74) + " invalid 18" },
+        { "empty puzzle", dots(81), true, dots(81) + " stuck 0" },
+    };
+    for (const SolveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = solveText(c.puzzle + "\n", c.useContinue);
+        EXPECT_EQ(run.out, c.expected + "\n");
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.status, 0);
+    }
+}
+
+TEST(Solve, BadLinesAreReportedAndSkippedAndTheRestIsWorked)
+{
+    const std::string input = Easy + "\r\n" // CR LF
+        + "\n" // blank: skipped without a word
+        + dots(80) + "\n" + Stuck + "\n" + dots(40) + "x" + dots(40) + "\n" + Easy; // no final line feed
+    const Outcome run = solveText(input, false);
+    EXPECT_EQ(run.out, EasySolved + " solved\n" + StuckBoard + " stuck 36\n" + EasySolved + " solved\n");
+    EXPECT_EQ(run.err,
+        "line 3: 80 characters, expected 81\n"
+        "line 5: character 'x' at position 41 is not 1-9, '.' or '0'\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(Solve, StatsCountEachOutcome)
+{
+    SolveTally tally;
+    tally.counts = { 3, 1, 2, 0 };
+    tally.badLines = 1;
+    EXPECT_EQ(statsLine(tally, 0.5),
+        "solved 3, contradiction 1, stuck 2, invalid 0, bad lines 1: 6 puzzles in 0.500 s (12 per second)");
+}
+
+// A board of 81 characters is a complete, valid solution that keeps the givens.
+::testing::AssertionResult solves(const std::string& board, const std::string& puzzle)
+{
+    for (int i = 0; i < CellCount; ++i) {
+        if (puzzle[i] != '.' && puzzle[i] != board[i])
+            return ::testing::AssertionFailure() << "given of cell " << i + 1 << " changed";
+    }
+    for (int unit = 0; unit < 9; ++unit) {
+        std::set<char> row, column, box;
+        for (int k = 0; k < 9; ++k) {
+            row.insert(board[unit * 9 + k]);
+            column.insert(board[k * 9 + unit]);
+            box.insert(board[(unit / 3 * 3 + k / 3) * 9 + unit % 3 * 3 + k % 3]);
+        }
+        for (const auto& digits : { row, column, box }) {
+            if (digits != std::set<char> { '1', '2', '3', '4', '5', '6', '7', '8', '9' })
+                return ::testing::AssertionFailure() << "unit " << unit << " is not 1..9";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(Solve, CollectionsGiveConsistentOutcomesAndMatchTheReferenceSolver)
+{
+    std::vector<std::string> puzzles;
+    try {
+        puzzles = test::loadPuzzles("top95.txt");
+    } catch (const std::exception&) {
+        GTEST_SKIP() << "puzzle collections not found in " << SUDOKU_PUZZLE_DIR;
+    }
+    SudokuForm form;
+    startUp(form);
+    reference::ReferenceEngine reference;
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        const std::string& puzzle = puzzles[i];
+        SCOPED_TRACE("top95 line " + std::to_string(i + 1));
+        const PuzzleLine line = parsePuzzleLine(puzzle);
+        ASSERT_EQ(line.kind, PuzzleLine::Kind::Puzzle);
+        const SolveResult result = solvePuzzle(form, line.givens, true);
+        std::string board;
+        appendBoard(board, form.state());
+
+        ASSERT_NE(result.status, SolveStatus::Invalid) << "a valid puzzle's givens all stay";
+        if (result.status == SolveStatus::Solved) {
+            EXPECT_TRUE(solves(board, puzzle)) << board;
+        }
+        if (result.status == SolveStatus::Stuck) {
+            EXPECT_EQ(result.value, CellCount - std::count(board.begin(), board.end(), '.'));
+        }
+
+        // The plain solver, typing the same givens, ends on the same board.
+        // It is slow, so only every fifth puzzle is compared.
+        if (i % 5 != 0)
+            continue;
+        reference.newPuzzle();
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            if (puzzle[cell - 1] != '.')
+                reference.typeDigit(cell, puzzle[cell - 1] - '0');
+        }
+        reference.continueCommand();
+        std::string expected;
+        for (int cell = 1; cell <= CellCount; ++cell)
+            expected += reference.board(cell) == EmptyCell ? '.' : reference.board(cell);
+        EXPECT_EQ(board, expected);
+    }
+}
+
+Outcome replayText(const std::string& script)
+{
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = replayScript(in, out, err);
+    return { status, out.str(), err.str() };
+}
+
+TEST(Replay, AMalformedLineStopsTheScriptBeforeAnythingRuns)
+{
+    const Outcome run = replayText("# start\ndump\n\nselect 99\ndump\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "") << "not even the first dump";
+    EXPECT_EQ(run.err, "script error: line 4: '99' is not a cell number 1..81\n");
+}
+
+TEST(Replay, SaveWritesWhatDumpShows)
+{
+    const fs::path folder = fs::path(::testing::TempDir()) / "cli_save_test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string path = (folder / "board.sdk").string();
+
+    const Outcome run
+        = replayText("select 1\nkey 5\nkey CapsLock\nselect 2\nkey 7\nsave " + path + "\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ifstream in(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    // The dump is the file with LF for CR LF, and one line of state after it.
+    std::string expected;
+    for (const char ch : run.out.substr(0, run.out.find("state ")))
+        expected += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    EXPECT_EQ(written.size(), 927u);
+    EXPECT_EQ(written, expected);
+    fs::remove_all(folder);
+}
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutput)
+{
+    EXPECT_EQ(commandLine({ "--help" }).out, mainHelp());
+    EXPECT_EQ(commandLine({ "solve", "--help" }).out, solveHelp());
+    EXPECT_EQ(commandLine({ "solve", "--continue", "missing.txt", "--help" }).out, solveHelp());
+    EXPECT_EQ(commandLine({ "replay", "--help" }).out, replayHelp());
+    const Outcome version = commandLine({ "--version" });
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.starts_with("sudoku-helper-cli ")) << version.out;
+}
+
+TEST(CommandLine, StandardInputIsReadWithoutAFileOrForADash)
+{
+    for (const std::vector<std::string_view>& arguments :
+        { std::vector<std::string_view> { "solve" }, std::vector<std::string_view> { "solve", "-" } }) {
+        const Outcome run = commandLine(arguments, Easy + "\n");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, EasySolved + " solved\n");
+    }
+    const Outcome replay = commandLine({ "replay" }, "select 1\nkey 5\nmenu Undo\nmenu Undo\nselect 999\n");
+    EXPECT_EQ(replay.status, 2);
+    EXPECT_EQ(replay.err, "script error: line 5: '999' is not a cell number 1..81\n");
+}
+
+struct UsageCase
+{
+    std::vector<std::string_view> arguments;
+    std::string message; // first line on standard error
+};
+
+TEST(CommandLine, UsageErrorsAndUnreadableFilesExitWithStatus2)
+{
+    const std::string folder = ::testing::TempDir();
+    const UsageCase cases[] = {
+        { {}, "sudoku-helper-cli: a command is needed: solve or replay" },
+        { { "play" }, "sudoku-helper-cli: unknown command 'play'" },
+        { { "--verbose" }, "sudoku-helper-cli: unknown option '--verbose'" },
+        { { "solve", "--fast" }, "sudoku-helper-cli: unknown option '--fast'" },
+        { { "replay", "--continue" }, "sudoku-helper-cli: unknown option '--continue'" },
+        { { "solve", "a.txt", "b.txt" }, "sudoku-helper-cli: only one FILE, please ('b.txt')" },
+        { { "solve", "no-such-file.txt" },
+            "sudoku-helper-cli: cannot open 'no-such-file.txt': No such file or directory" },
+        { { "replay", "no-such-script" },
+            "sudoku-helper-cli: cannot open 'no-such-script': No such file or directory" },
+        { { "replay", folder }, "sudoku-helper-cli: cannot read '" + folder + "': Is a directory" },
+    };
+    for (const UsageCase& c : cases) {
+        const Outcome run = commandLine(c.arguments, Easy + "\n");
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
+    }
+}
+
+TEST(CommandLine, AFileAfterADoubleDashMayStartWithADash)
+{
+    const fs::path folder = fs::path(::testing::TempDir()) / "cli_dash_test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path file = folder / "-puzzles.txt";
+    std::ofstream(file) << Stuck << '\n';
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    const Outcome run = commandLine({ "solve", "--continue", "--", "-puzzles.txt" });
+    fs::current_path(previous);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, StuckSolved + " solved\n");
+    fs::remove_all(folder);
+}
+
+} // namespace
+} // namespace sudoku::cli
