@@ -282,11 +282,15 @@ QImage TFrmSudoku::printBitmap()
     QImage bitmap(qRound(side * ratio), qRound(side * ratio), QImage::Format_RGB32);
     bitmap.fill(Qt::white);
     const QRect printed = toQRect(m_form.PrintRect());
-    const QRect source(qRound(printed.x() * ratio), qRound(printed.y() * ratio),
+    // Only what the client area has: the rest of the bitmap stays white.
+    const QRect wanted(qRound(printed.x() * ratio), qRound(printed.y() * ratio),
         qRound(printed.width() * ratio), qRound(printed.height() * ratio));
+    const QRect source = wanted.intersected(surface.rect());
+    QImage copied = surface.copy(source);
+    copied.setDevicePixelRatio(1); // pixel for pixel
     {
         QPainter painter(&bitmap);
-        painter.drawImage(source.topLeft(), surface, source);
+        painter.drawImage(source.topLeft(), copied);
     }
     return bitmap.convertToFormat(QImage::Format_Indexed8, standardPalette(), Qt::ThresholdDither);
 }

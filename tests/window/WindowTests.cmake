@@ -1,0 +1,16 @@
+# The real window, run on Qt's offscreen platform: events in, pixels and
+# menu state out. Included from tests/ when the window is built.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+file(GLOB WINDOW_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/window/*.cpp)
+add_executable(window_tests ${WINDOW_TEST_SOURCES})
+target_link_libraries(window_tests PRIVATE sudoku_window sudoku_test_support Qt6::Test GTest::gtest sudoku_warnings)
+set_target_properties(window_tests PROPERTIES AUTOMOC ON)
+gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")
+
+# The same window at device pixel ratio 2: the board's coordinates hold in
+# logical pixels and the surface has twice as many device pixels.
+add_test(NAME window_tests_hidpi COMMAND window_tests --gtest_filter=*HiDpi*:*Pixels*)
+set_tests_properties(window_tests_hidpi PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")

@@ -1,0 +1,428 @@
+// The real main window on the offscreen platform: keys and clicks go in as
+// Qt events, the surface's pixels, the menus and the dialogs' questions come out.
+
+#include "board_surface.h"
+#include "help_picture.h"
+#include "key_table.h"
+#include "tfrm_sudoku.h"
+#include "window_dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace sudoku {
+namespace {
+
+// Answers the window's questions from queues and records what it asked.
+class FakeDialogs : public WindowDialogs
+{
+public:
+    std::optional<QString> askOpenFileName(QWidget*, const QString& lastName) override
+    {
+        askedOpen.push_back(lastName);
+        return next(openAnswers);
+    }
+    std::optional<QString> askSaveFileName(QWidget*, const QString& proposedName) override
+    {
+        proposedNames.push_back(proposedName);
+        return next(saveAnswers);
+    }
+    OverwriteAnswer askOverwrite(QWidget*, const QString& fileName) override
+    {
+        overwriteQuestions.push_back(fileName);
+        return overwriteAnswer;
+    }
+    bool askPrinter(QWidget*, QPrinter& printer) override
+    {
+        if (pdfFile.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfFile);
+        printer.setResolution(600);
+        return true;
+    }
+    void showError(QWidget*, const QString& message) override { errors.push_back(message); }
+
+    std::deque<std::optional<QString>> openAnswers, saveAnswers;
+    OverwriteAnswer overwriteAnswer = OverwriteAnswer::Cancel;
+    QString pdfFile;
+    QStringList askedOpen, proposedNames, overwriteQuestions, errors;
+
+private:
+    static std::optional<QString> next(std::deque<std::optional<QString>>& answers)
+    {
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+constexpr int ScreenHeight = 768; // CellSize 63, outer size 611 x 671
+
+class Window : public ::testing::Test
+{
+protected:
+    Window()
+        : window(dialogs, ScreenHeight)
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    PuzzleState& state() { return window.form().state(); }
+    QAction* action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
+    template<typename T> T* child(const char* name)
+    {
+        return window.findChild<T*>(QString::fromLatin1(name));
+    }
+
+    void releaseKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyRelease(window.windowHandle(), key, modifiers);
+    }
+    void click(int x, int y) { QTest::mouseClick(&window.surface(), Qt::LeftButton, {}, QPoint(x, y)); }
+    // A click in the middle of a cell, as the user selects it.
+    void selectCell(int cell) { click(10 + ((cell - 1) % 9) * 63 + 31, 10 + ((cell - 1) / 9) * 63 + 31); }
+    void typeGivens(std::string_view board)
+    {
+        for (int cell = 1; cell <= 81; ++cell) {
+            if (isDigitChar(board[cell - 1])) {
+                selectCell(cell);
+                releaseKey(Qt::Key(Qt::Key_0 + (board[cell - 1] - '0')));
+            }
+        }
+    }
+    std::string boardText()
+    {
+        std::string text;
+        for (int cell = 1; cell <= 81; ++cell)
+            text += state().isEmpty(cell) ? '.' : state().Board(cell);
+        return text;
+    }
+
+    // A logical pixel of the surface: its top-left device pixel.
+    QColor pixel(int x, int y)
+    {
+        const QImage& image = window.surface().image();
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixelColor(qRound(x * ratio), qRound(y * ratio));
+    }
+    // How many device pixels of a logical rectangle have this colour.
+    int count(const QRect& area, const QColor& color)
+    {
+        const QImage& image = window.surface().image();
+        const qreal ratio = image.devicePixelRatio();
+        int n = 0;
+        for (int y = qRound(area.top() * ratio); y < qRound((area.bottom() + 1) * ratio); ++y)
+            for (int x = qRound(area.left() * ratio); x < qRound((area.right() + 1) * ratio); ++x)
+                n += image.pixelColor(x, y) == color;
+        return n;
+    }
+    // How many device pixels of a logical rectangle are dark (text is smoothed).
+    int countDark(const QRect& area)
+    {
+        const QImage& image = window.surface().image();
+        const qreal ratio = image.devicePixelRatio();
+        int n = 0;
+        for (int y = qRound(area.top() * ratio); y < qRound((area.bottom() + 1) * ratio); ++y)
+            for (int x = qRound(area.left() * ratio); x < qRound((area.right() + 1) * ratio); ++x)
+                n += image.pixelColor(x, y).lightness() < 100;
+        return n;
+    }
+    // The inside of a cell, clear of its grid lines and frame.
+    static QRect inside(int cell)
+    {
+        return QRect(10 + ((cell - 1) % 9) * 63 + 3, 10 + ((cell - 1) / 9) * 63 + 3, 57, 57);
+    }
+
+    FakeDialogs dialogs;
+    TFrmSudoku window;
+};
+
+const QColor White(255, 255, 255), Black(0, 0, 0), Red(255, 0, 0), Green(0, 128, 0);
+
+TEST(WindowKeys, QtKeysBecomeTheBoardsKeyCodes)
+{
+    const struct
+    {
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        quint32 scanCode;
+        int expected;
+    } cases[] = {
+        { Qt::Key_1, Qt::NoModifier, 0, vk::Key1 },
+        { Qt::Key_9, Qt::NoModifier, 0, vk::Key9 },
+        { Qt::Key_0, Qt::NoModifier, 0, vk::Key0 },
+        { Qt::Key_5, Qt::KeypadModifier, 0, vk::Numpad0 + 5 }, // keypad, Num Lock on: no digit
+        { Qt::Key_Home, Qt::KeypadModifier, 0, vk::Home }, // keypad 7, Num Lock off
+        { Qt::Key_Clear, Qt::KeypadModifier, 0, vk::Clear }, // keypad 5, Num Lock off
+        { Qt::Key_PageUp, Qt::NoModifier, 0, vk::PageUp },
+        { Qt::Key_PageDown, Qt::NoModifier, 0, vk::PageDown },
+        { Qt::Key_End, Qt::NoModifier, 0, vk::End },
+        { Qt::Key_Left, Qt::NoModifier, 0, vk::Left },
+        { Qt::Key_Up, Qt::NoModifier, 0, vk::Up },
+        { Qt::Key_Right, Qt::NoModifier, 0, vk::Right },
+        { Qt::Key_Down, Qt::NoModifier, 0, vk::Down },
+        { Qt::Key_Delete, Qt::NoModifier, 0, vk::Delete },
+        { Qt::Key_CapsLock, Qt::NoModifier, 0, vk::CapsLock },
+        { Qt::Key_Space, Qt::NoModifier, 0, vk::Space },
+        { Qt::Key_A, Qt::NoModifier, 38, vk::Unknown },
+        // The digit row on a layout whose unshifted row types symbols.
+        { Qt::Key_Ampersand, Qt::NoModifier, 10, vk::Key1 },
+        { Qt::Key_Eacute, Qt::NoModifier, 11, vk::Key1 + 1 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(virtualKeyFromQt(c.qtKey, c.modifiers, c.scanCode), c.expected) << "Qt key " << c.qtKey;
+}
+
+TEST_F(Window, StartsWithNewDoneTheFullMenuAndHiddenHelp)
+{
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Varlen Sudoku Helper "));
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Sudoku"));
+    EXPECT_EQ(window.outerHeight(), 671);
+    EXPECT_EQ(window.outerWidth(), 611);
+    EXPECT_EQ(window.form().metrics().CellSize, 63);
+
+    // Menu tree: captions in order, "-" for a separator, "*" after a checked item.
+    QStringList menus;
+    for (QAction* top : window.menuBar()->actions()) {
+        QString line = top->text() + ":";
+        for (QAction* item : top->menu()->actions())
+            line += " "
+                + (item->isSeparator() ? QStringLiteral("-") : item->text() + (item->isChecked() ? "*" : ""));
+        menus << line;
+    }
+    EXPECT_EQ(menus,
+        QStringList({ "File: &New &Open... &Save... &Print... - &Exit", "Edit: &Undo",
+            "Entry: Manual Manual + Scan - Numbers* Candidates", "Extra: Continue",
+            "Help: About the software... Instructions..." }));
+    for (const char* name : { "miNew", "miOpen", "miSave", "miprint", "miQuit", "miUndo", "miCont" })
+        EXPECT_TRUE(action(name)->shortcut().isEmpty()) << name;
+
+    EXPECT_FALSE(child<QWidget>("ImgAbout")->isVisible());
+    EXPECT_FALSE(child<QWidget>("ImgInstr")->isVisible());
+    EXPECT_FALSE(child<QWidget>("btnClose")->isVisible());
+    EXPECT_EQ(state().MoveCount, 1);
+    EXPECT_TRUE(state().BoardBlank);
+}
+
+TEST_F(Window, PixelsOfGridDigitsCandidatesAndFrame)
+{
+    const QImage& image = window.surface().image();
+    EXPECT_EQ(image.deviceIndependentSize().toSize(), window.surface().size());
+    // Grid lines at 10, 73, ..., 577; thick ones cover a pixel each side.
+    for (int i = 0; i <= 9; ++i) {
+        const int at = 10 + i * 63;
+        EXPECT_EQ(pixel(at, 40), Black) << at;
+        EXPECT_EQ(pixel(40, at), Black) << at;
+        EXPECT_EQ(pixel(at - 1, 40), i % 3 == 0 ? Black : White) << at;
+        EXPECT_EQ(pixel(at + 2, 40), White) << at;
+    }
+    // A bare grid until the first key.
+    EXPECT_EQ(count(inside(2), White), 57 * 57 * int(image.devicePixelRatio() * image.devicePixelRatio()));
+
+    selectCell(1);
+    EXPECT_EQ(pixel(10 + 63 / 2, 9), Red); // the frame along the top of cell 1
+    releaseKey(Qt::Key_5);
+    EXPECT_EQ(state().Board(1), '5');
+    EXPECT_GT(count(inside(1), Red), 20); // the placed digit
+    EXPECT_GT(countDark(inside(2)), 20); // candidates of the next cell
+    // The frame went on to cell 2: red along its top edge, gone from cell 1's left edge.
+    EXPECT_EQ(pixel(73 + 30, 9), Red);
+    EXPECT_EQ(pixel(10, 40), Black);
+    EXPECT_EQ(pixel(9, 40), Black);
+
+    releaseKey(Qt::Key_CapsLock);
+    EXPECT_EQ(pixel(73 + 30, 9), Green);
+    EXPECT_TRUE(action("miGmode")->isChecked());
+    EXPECT_FALSE(action("miNumbers")->isChecked());
+}
+
+TEST_F(Window, KeysActOnceOnReleaseAndNotWhileHeld)
+{
+    selectCell(41);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"), true);
+    QCoreApplication::sendEvent(window.windowHandle(), &repeated);
+    EXPECT_TRUE(state().isEmpty(41));
+    QTest::keyPress(window.windowHandle(), Qt::Key_7);
+    EXPECT_TRUE(state().isEmpty(41)) << "a press alone does nothing";
+    releaseKey(Qt::Key_7);
+    EXPECT_EQ(state().Board(41), '7');
+    EXPECT_EQ(state().MoveCount, 2);
+}
+
+TEST_F(Window, TypedPuzzleSolvesItselfAndUndoTakesBackAMove)
+{
+    const std::string puzzle
+        = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+    typeGivens(puzzle);
+    EXPECT_EQ(
+        boardText(), "483921657967345821251876493548132976729564138136798245372689514814253769695417382");
+    EXPECT_EQ(count(inside(81), Red) > 0, true);
+    action("miUndo")->trigger();
+    EXPECT_NE(state().PlacedCount(), Solved);
+}
+
+TEST_F(Window, ResizeKeepsTheWidthSixtyBelowTheHeightAndAMinimumOf600)
+{
+    window.resize(800, 599 - NominalFrameHeight);
+    EXPECT_EQ(window.outerHeight(), 600);
+    EXPECT_EQ(window.outerWidth(), 540);
+    EXPECT_EQ(window.form().metrics().CellSize, 55);
+
+    window.resize(900, 887 - NominalFrameHeight); // dragging both edges: the width snaps back
+    EXPECT_EQ(window.outerHeight(), 887);
+    EXPECT_EQ(window.outerWidth(), 827);
+    EXPECT_EQ(window.form().metrics().CellSize, 87);
+    QCoreApplication::processEvents();
+    window.surface().repaint();
+    EXPECT_EQ(pixel(14 + 9 * 87, 100), Black) << "the grid is drawn at the new size";
+}
+
+TEST_F(Window, HelpPicturesReplaceEachOtherAndCloseHidesThem)
+{
+    auto* about = child<HelpPictureWidget>("ImgAbout");
+    auto* instructions = child<HelpPictureWidget>("ImgInstr");
+    auto* close = child<QPushButton>("btnClose");
+    action("miAbout")->trigger();
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_EQ(about->geometry(), QRect(155, 120, 458, 302));
+    EXPECT_EQ(instructions->geometry(), QRect(155, 130, 458, 320));
+    EXPECT_EQ(close->text(), QStringLiteral("Close"));
+
+    action("miInstr")->trigger();
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(instructions->isVisible());
+    // The picture is drawn: black text and frame on white.
+    const QImage picture = instructions->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, 1), Black);
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2 + 40), White);
+
+    const std::string before = boardText();
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(instructions->isVisible());
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_FALSE(close->isVisible());
+    EXPECT_EQ(boardText(), before);
+}
+
+TEST_F(Window, SaveProposesAFreeNameAndAsksBeforeOverwriting)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString start = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const QString first = folder.filePath("Save1.sdk");
+
+    selectCell(1);
+    releaseKey(Qt::Key_4);
+    dialogs.saveAnswers = { first };
+    action("miSave")->trigger();
+    ASSERT_TRUE(QFile::exists(first));
+    // Each save replaces the file as a whole, so it is read afresh each time.
+    const auto contents = [&first] {
+        QFile file(first);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray written = contents();
+    EXPECT_EQ(written.size(), 927);
+    EXPECT_TRUE(written.startsWith("4--------\r\n"));
+    EXPECT_TRUE(dialogs.overwriteQuestions.isEmpty());
+
+    // Save1.sdk is taken now; No and Cancel leave it as it was.
+    releaseKey(Qt::Key_9);
+    for (OverwriteAnswer answer : { OverwriteAnswer::No, OverwriteAnswer::Cancel }) {
+        dialogs.saveAnswers = { first };
+        dialogs.overwriteAnswer = answer;
+        action("miSave")->trigger();
+        EXPECT_EQ(contents(), written);
+    }
+    dialogs.saveAnswers = { first };
+    dialogs.overwriteAnswer = OverwriteAnswer::Yes;
+    action("miSave")->trigger();
+    EXPECT_TRUE(contents().startsWith("49-------\r\n"));
+    EXPECT_EQ(dialogs.proposedNames, QStringList({ "Save1.sdk", "Save2.sdk", "Save2.sdk", "Save2.sdk" }));
+    EXPECT_EQ(dialogs.overwriteQuestions, QStringList({ "Save1.sdk", "Save1.sdk", "Save1.sdk" }));
+
+    // Opening it back shows its name; the open dialog remembers the name.
+    action("miNew")->trigger();
+    dialogs.openAnswers = { first, std::nullopt };
+    action("miOpen")->trigger();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Varlen Sudoku Helper ( Save1.sdk )"));
+    EXPECT_EQ(state().Board(1), '4');
+    action("miOpen")->trigger(); // cancelled
+    EXPECT_EQ(dialogs.askedOpen, QStringList({ QString(), first }));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Varlen Sudoku Helper ( Save1.sdk )"));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+    QDir::setCurrent(start);
+}
+
+TEST_F(Window, AnErrorInAHandlerIsShownAndTheWindowGoesOn)
+{
+    selectCell(1);
+    releaseKey(Qt::Key_3);
+    const std::string before = boardText();
+
+    dialogs.openAnswers = { QStringLiteral("/nonexistent/folder/puzzle.sdk") };
+    action("miOpen")->trigger();
+    EXPECT_EQ(dialogs.errors, QStringList({ "Cannot open file /nonexistent/folder/puzzle.sdk" }));
+    EXPECT_EQ(boardText(), before) << "a file that cannot be read leaves the puzzle as it was";
+
+    state().CurrentCell = 0; // no such cell: the next key fails its range check
+    releaseKey(Qt::Key_5);
+    EXPECT_EQ(dialogs.errors.size(), 2);
+    EXPECT_EQ(dialogs.errors.value(1), QStringLiteral("Range check error"));
+
+    selectCell(2);
+    releaseKey(Qt::Key_5);
+    EXPECT_EQ(state().Board(2), '5');
+}
+
+TEST_F(Window, PrintErasesTheFrameAndSendsOnePage)
+{
+    selectCell(1);
+    releaseKey(Qt::Key_8);
+    ASSERT_EQ(pixel(73 + 30, 9), Red);
+    action("miprint")->trigger(); // cancelled
+    EXPECT_EQ(pixel(73 + 30, 9), Black) << "the frame is erased before the dialog";
+
+    const QImage bitmap = window.printBitmap();
+    const qreal ratio = window.surface().image().devicePixelRatio();
+    EXPECT_EQ(bitmap.width(), qRound((611 - 10) * ratio));
+    EXPECT_EQ(bitmap.height(), bitmap.width());
+    EXPECT_EQ(bitmap.colorCount(), 16);
+    EXPECT_EQ(bitmap.pixelColor(qRound(40 * ratio), qRound(10 * ratio)), Black);
+    EXPECT_EQ(bitmap.pixelColor(bitmap.width() - 1, bitmap.height() - 1), White);
+
+    QTemporaryDir folder;
+    dialogs.pdfFile = folder.filePath("board.pdf");
+    action("miprint")->trigger();
+    QFile pdf(dialogs.pdfFile);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(state().Board(1), '8');
+}
+
+} // namespace
+} // namespace sudoku
