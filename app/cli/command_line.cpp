@@ -122,9 +122,9 @@ std::optional<int> parseArguments(std::span<const std::string_view> words, std::
         } else if (!optionsEnded && solveOptions && word == "--stats") {
             arguments.stats = true;
         } else if (!optionsEnded && word.size() > 1 && word.front() == '-') {
-            return usageError(err, command, "unknown option '" + std::string(word) + "'");
+            return usageError(err, command, "unknown option " + quoted(word));
         } else if (arguments.file) {
-            return usageError(err, command, "only one FILE, please ('" + std::string(word) + "')");
+            return usageError(err, command, "only one FILE, please (" + quoted(word) + ")");
         } else {
             arguments.file = std::string(word);
         }
@@ -246,8 +246,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
     if (command == "replay")
         return runReplay(rest, standardInput, out, err);
     if (command.starts_with("-"))
-        return usageError(err, "", "unknown option '" + std::string(command) + "'");
-    return usageError(err, "", "unknown command '" + std::string(command) + "'");
+        return usageError(err, "", "unknown option " + quoted(command));
+    return usageError(err, "", "unknown command " + quoted(command));
 }
 
 } // namespace sudoku::cli

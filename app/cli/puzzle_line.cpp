@@ -14,6 +14,16 @@ std::string describeCharacter(char ch)
     return hex.data();
 }
 
+std::string quoted(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '\'';
+    result += text;
+    result += '\'';
+    return result;
+}
+
 PuzzleLine parsePuzzleLine(std::string_view line)
 {
     if (!line.empty() && line.back() == '\r')

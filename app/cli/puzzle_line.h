@@ -32,4 +32,7 @@ PuzzleLine parsePuzzleLine(std::string_view line);
 // A character as it can be shown in a message: printable as itself, others as \xNN.
 std::string describeCharacter(char ch);
 
+// A word of the input in a message: 'word'.
+std::string quoted(std::string_view text);
+
 } // namespace sudoku::cli

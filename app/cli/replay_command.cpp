@@ -99,7 +99,7 @@ ScriptLine parseScriptLine(std::string_view line)
     const std::string_view verb = tokens.front();
     const Named<ActionKind>* name = findName(ActionNames, verb);
     if (!name)
-        return malformed("unknown action '" + std::string(verb) + "'");
+        return malformed("unknown action " + quoted(verb));
 
     ScriptLine result;
     result.kind = ScriptLine::Kind::Action;
@@ -110,11 +110,10 @@ ScriptLine parseScriptLine(std::string_view line)
     const std::size_t wanted = takesArgument ? 2 : 1;
     if (tokens.size() != wanted) {
         if (!takesArgument)
-            return malformed("'" + std::string(verb) + "' takes no argument");
+            return malformed(quoted(verb) + " takes no argument");
         if (tokens.size() < wanted)
-            return malformed("'" + std::string(verb) + "' needs an argument");
-        return malformed(
-            "'" + std::string(verb) + "' takes one argument, not " + std::to_string(tokens.size() - 1));
+            return malformed(quoted(verb) + " needs an argument");
+        return malformed(quoted(verb) + " takes one argument, not " + std::to_string(tokens.size() - 1));
     }
     if (!takesArgument)
         return result;
@@ -124,7 +123,7 @@ ScriptLine parseScriptLine(std::string_view line)
     case ActionKind::Select:
         action.cell = parseCell(argument);
         if (action.cell == 0)
-            return malformed("'" + std::string(argument) + "' is not a cell number 1..81");
+            return malformed(quoted(argument) + " is not a cell number 1..81");
         break;
     case ActionKind::Key:
         action.virtualKey = keyCode(argument);
@@ -133,7 +132,7 @@ ScriptLine parseScriptLine(std::string_view line)
         if (const Named<MenuItem>* item = findName(MenuNames, argument))
             action.menu = item->value;
         else
-            return malformed("unknown menu item '" + std::string(argument) + "' (" + menuList() + ")");
+            return malformed("unknown menu item " + quoted(argument) + " (" + menuList() + ")");
         break;
     case ActionKind::Givens: {
         const PuzzleLine puzzle = parsePuzzleLine(argument);
