@@ -193,6 +193,16 @@ TEST(Solve, CollectionsGiveConsistentOutcomesAndMatchTheReferenceSolver)
     }
 }
 
+TEST(Replay, AClickInTheMiddleOfACellSelectsThatCell)
+{
+    SudokuForm form;
+    startUp(form);
+    for (int cell = CellCount; cell >= 1; --cell) {
+        selectCell(form, cell);
+        EXPECT_EQ(form.state().CurrentCell, cell);
+    }
+}
+
 Outcome replayText(const std::string& script)
 {
     std::istringstream in(script);
