@@ -67,7 +67,7 @@ void BoardPainter::paintCell(int cell, const CellLook& look)
     if (!m_canvas || cell < 1 || cell > 81)
         return;
     Shown& shown = m_shown[cell - 1];
-    if (shown.known && shown.look == look)
+    if (m_skipUnchanged && shown.known && shown.look == look)
         return;
     drawCellPixels(cell, look);
     shown = { true, look };

@@ -37,6 +37,13 @@ public:
 
     // Forget what the cells show: the next paint of every cell draws again.
     void invalidate() { m_shown.fill(Shown {}); }
+    // Whether a cell whose look has not changed is left as it is (the
+    // default) or drawn again; the pixels are the same either way.
+    void setSkipUnchanged(bool skip)
+    {
+        m_skipUnchanged = skip;
+        invalidate();
+    }
 
 private:
     void drawCellPixels(int cell, const CellLook& look);
@@ -54,6 +61,7 @@ private:
     Canvas* m_canvas = nullptr;
     Metrics m_metrics;
     std::array<Shown, 81> m_shown {};
+    bool m_skipUnchanged = true;
 };
 
 } // namespace sudoku

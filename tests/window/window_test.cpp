@@ -16,7 +16,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -423,6 +425,87 @@ TEST_F(Window, PrintErasesTheFrameAndSendsOnePage)
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(state().Board(1), '8');
 }
+
+TEST_F(Window, CellsLeftUndrawnShowWhatDrawingEveryCellShows)
+{
+    // The same keys in a window that draws every cell the solver paints.
+    FakeDialogs otherDialogs;
+    TFrmSudoku everyCell(otherDialogs, ScreenHeight);
+    everyCell.form().painter().setSkipUnchanged(false);
+    everyCell.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&everyCell));
+
+    // Hard enough to stop with many candidates left: most cells are
+    // painted many times over while the solver works.
+    const std::string_view puzzle
+        = "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..";
+    for (int cell = 1; cell <= 81; ++cell) {
+        if (!isDigitChar(puzzle[cell - 1]))
+            continue;
+        for (TFrmSudoku* w : { &window, &everyCell }) {
+            const Metrics& m = w->form().metrics();
+            QTest::mouseClick(&w->surface(), Qt::LeftButton, {},
+                QPoint(m.GridMargin + ((cell - 1) % 9) * m.CellSize + 5,
+                    m.DigitTop + ((cell - 1) / 9) * m.CellSize + 5));
+            QTest::keyRelease(w->windowHandle(), Qt::Key(Qt::Key_0 + (puzzle[cell - 1] - '0')));
+        }
+        ASSERT_TRUE(window.surface().image() == everyCell.surface().image())
+            << "after the given in cell " << cell;
+    }
+    EXPECT_LT(state().PlacedCount(), Solved);
+}
+
+// The printed page, rendered back from the PDF: the whole grid at the
+// bitmap's scale, and no selection frame.
+class WindowPrint : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(WindowPrint, PageShowsTheWholeGridWithoutTheFrame)
+{
+    const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (renderer.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    FakeDialogs dialogs;
+    TFrmSudoku window(dialogs, GetParam());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const Metrics& m = window.form().metrics();
+    QTest::mouseClick(&window.surface(), Qt::LeftButton, {}, QPoint(m.GridMargin + 4 * m.CellSize + 5, 200));
+
+    QTemporaryDir folder;
+    dialogs.pdfFile = folder.filePath(QStringLiteral("board.pdf"));
+    window.findChild<QAction*>(QStringLiteral("miprint"))->trigger();
+    ASSERT_TRUE(dialogs.errors.isEmpty());
+    const int dpi = 150;
+    ASSERT_EQ(QProcess::execute(renderer,
+                  { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), dialogs.pdfFile,
+                      folder.filePath(QStringLiteral("page")) }),
+        0);
+    const QImage page(folder.filePath(QStringLiteral("page-1.png")));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("page-2.png")))) << "one page";
+
+    QRect ink;
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.lightness() < 128)
+                ink |= QRect(x, y, 1, 1);
+            red += c.red() > 160 && c.green() < 100 && c.blue() < 100;
+        }
+    }
+    // Thick outer lines cover a pixel each side of 9 cells.
+    const double gridSide = 9 * m.CellSize + 3;
+    const double scale = 2000.0 / (window.outerWidth() - 10) * dpi / 600;
+    EXPECT_NEAR(ink.width(), gridSide * scale, 3);
+    EXPECT_NEAR(ink.height(), gridSide * scale, 3);
+    EXPECT_EQ(red, 0) << "the selection frame is not printed";
+}
+
+// A 768-pixel screen, and a 1440-pixel one whose grid is wider than PrintRect.
+INSTANTIATE_TEST_SUITE_P(ScreenHeights, WindowPrint, ::testing::Values(768, 1440));
 
 } // namespace
 } // namespace sudoku

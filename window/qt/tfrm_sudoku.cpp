@@ -281,11 +281,13 @@ QImage TFrmSudoku::printBitmap()
     const int side = std::max(1, outerWidth() - 10);
     QImage bitmap(qRound(side * ratio), qRound(side * ratio), QImage::Format_RGB32);
     bitmap.fill(Qt::white);
-    const QRect printed = toQRect(m_form.PrintRect());
-    // Only what the client area has: the rest of the bitmap stays white.
+    // PrintRect widened to the bitmap, so that a grid wider than PrintRect
+    // is printed whole; only what the client area has is copied, the rest
+    // of the bitmap stays white.
+    const QRect printed = toQRect(m_form.PrintRect()).united(QRect(0, 0, side, side));
     const QRect wanted(qRound(printed.x() * ratio), qRound(printed.y() * ratio),
         qRound(printed.width() * ratio), qRound(printed.height() * ratio));
-    const QRect source = wanted.intersected(surface.rect());
+    const QRect source = wanted.intersected(surface.rect()).intersected(bitmap.rect());
     QImage copied = surface.copy(source);
     copied.setDevicePixelRatio(1); // pixel for pixel
     {

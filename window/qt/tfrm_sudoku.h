@@ -43,7 +43,8 @@ public:
     SudokuForm& form() { return m_form; }
     BoardSurface& surface() { return *m_surface; }
     // The printed picture: a square as wide as the window's outer width minus 10,
-    // with PrintRect copied from the surface, in the 16 standard colours.
+    // with PrintRect (widened to the bitmap) copied from the surface, in the
+    // 16 standard colours.
     QImage printBitmap();
     int outerHeight() const { return height() + NominalFrameHeight; }
     int outerWidth() const { return width() + NominalFrameWidth; }
