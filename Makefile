@@ -16,7 +16,7 @@ release: setup
 	cmake --build $(RELEASE_DIR) -j$(JOBS)
 
 run: release
-	$(RELEASE_DIR)/app/sudoku-helper
+	$(RELEASE_DIR)/app/gui/sudoku-helper
 
 # Tests run in a separate build with AddressSanitizer and UndefinedBehaviorSanitizer.
 test: setup
@@ -28,6 +28,7 @@ bench: setup
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DSUDOKU_BUILD_BENCH=ON -DSUDOKU_BUILD_TESTS=OFF
 	cmake --build $(BENCH_DIR) -j$(JOBS)
 	$(BENCH_DIR)/bench/engine_bench
+	$(BENCH_DIR)/bench/window_bench
 
 fuzz: setup
 	./scripts/fuzz.sh
