@@ -4,13 +4,24 @@
 
 #include "sudoku_types.h"
 
+#include <array>
 #include <bit>
+#include <cstdint>
 
 namespace sudoku::bits {
 
+// Bits set in every 9-bit mask. Without a popcount instruction in the
+// target, std::popcount is a library call, and this is on the solver's path.
+inline constexpr std::array<std::uint8_t, 512> BitsSetTable = [] {
+    std::array<std::uint8_t, 512> table {};
+    for (unsigned mask = 0; mask < table.size(); ++mask)
+        table[mask] = static_cast<std::uint8_t>(std::popcount(mask));
+    return table;
+}();
+
 inline int NumBitsSet(CandidateMask mask)
 {
-    return std::popcount(mask);
+    return BitsSetTable[mask & AllCandidates];
 }
 // Digit 1..9 of the lowest set bit; mask must not be 0.
 inline int LowDigit(CandidateMask mask)

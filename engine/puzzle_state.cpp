@@ -1,5 +1,6 @@
 #include "puzzle_state.h"
 
+#include "bit_tricks.h"
 #include "calcs.h"
 
 #include <bit>
@@ -121,7 +122,7 @@ void PuzzleState::SetCellCandidates(int cell, bool value)
 
 int PuzzleState::CandidateCount(int cell) const
 {
-    return std::popcount(m_candidates[checkedCell(cell)]);
+    return bits::NumBitsSet(m_candidates[checkedCell(cell)]);
 }
 
 int PuzzleState::PlacedCount() const

@@ -133,7 +133,10 @@ void writeFileSafely(const std::string& path, std::string_view bytes)
     if (fs::is_directory(target))
         throw FileError("Cannot create file " + path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A hidden name beside the target, so the final rename stays in one file system.
+    std::string hiddenName(1, '.');
+    hiddenName.append(target.filename().string()).append(".XXXXXX");
+    std::string temporary = (folder / hiddenName).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         throw FileError("Cannot create file " + path);

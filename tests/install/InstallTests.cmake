@@ -64,10 +64,7 @@ set(SUDOKU_INSTALL_EXPECTED
     "${CMAKE_INSTALL_DATADIR}/applications/${SUDOKU_DESKTOP_NAME}=${SUDOKU_DESKTOP_FILE}"
     "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/${SUDOKU_ICON_NAME}=${SUDOKU_ICON_FILE}"
     "${CMAKE_INSTALL_DATADIR}/metainfo/${SUDOKU_METAINFO_NAME}=${SUDOKU_METAINFO_FILE}")
-# Mirrors the guard in data/: the man page is installed once it is in the tree.
-if(EXISTS ${SUDOKU_CLI_MAN_PAGE})
-    list(APPEND SUDOKU_INSTALL_EXPECTED "${CMAKE_INSTALL_MANDIR}/man1/sudoku-helper-cli.1=${SUDOKU_CLI_MAN_PAGE}")
-endif()
+list(APPEND SUDOKU_INSTALL_EXPECTED "${CMAKE_INSTALL_MANDIR}/man1/sudoku-helper-cli.1=${SUDOKU_CLI_MAN_PAGE}")
 if(TARGET sudoku-helper-cli)
     list(APPEND SUDOKU_INSTALL_EXPECTED "${CMAKE_INSTALL_BINDIR}/sudoku-helper-cli")
 endif()

@@ -11,6 +11,6 @@ gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 60
 
 # The same window at device pixel ratio 2: the board's coordinates hold in
 # logical pixels and the surface has twice as many device pixels.
-add_test(NAME window_tests_hidpi COMMAND window_tests --gtest_filter=*HiDpi*:*Pixels*)
+add_test(NAME window_tests_hidpi COMMAND window_tests --gtest_filter=*Pixels*:*Undrawn*:*WindowPrint*)
 set_tests_properties(window_tests_hidpi PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")

@@ -25,24 +25,41 @@ void BoardSurface::invalidateSurface()
     update();
 }
 
-void BoardSurface::ensureSurface()
+bool BoardSurface::ensureSurface()
 {
     const qreal ratio = devicePixelRatioF();
     const QImage& current = m_canvas.image();
     if (!m_stale && current.deviceIndependentSize().toSize() == size() && current.devicePixelRatio() == ratio)
-        return;
+        return false;
     m_stale = false;
     m_canvas.resize(width(), height(), ratio);
     if (m_fullPaint)
         m_fullPaint(width(), height());
+    m_canvas.takeDrawnArea();
+    return true;
+}
+
+void BoardSurface::showDrawn()
+{
+    const QRect drawn = m_canvas.takeDrawnArea();
+    if (!drawn.isEmpty())
+        update(drawn);
+}
+
+void BoardSurface::showDrawnNow()
+{
+    const QRect drawn = m_canvas.takeDrawnArea();
+    if (!drawn.isEmpty())
+        repaint(drawn);
 }
 
 void BoardSurface::paintEvent(QPaintEvent* event)
 {
-    ensureSurface();
+    const QRect area = event->rect();
+    if (ensureSurface() && area != rect())
+        update(); // the whole new surface, after this part
     m_canvas.finish();
     QPainter painter(this);
-    const QRect area = event->rect();
     const qreal ratio = m_canvas.image().devicePixelRatio();
     const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
     painter.drawImage(QRectF(area), m_canvas.image(), source);

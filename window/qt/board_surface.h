@@ -30,8 +30,12 @@ public:
     void setMousePress(std::function<void(int x, int y)> mousePress) { m_mousePress = std::move(mousePress); }
     // Makes the surface anew before the next paint.
     void invalidateSurface();
-    // Brings the surface up to date with the widget's size now.
-    void ensureSurface();
+    // Brings the surface up to date with the widget's size now; true when
+    // it had to be made anew.
+    bool ensureSurface();
+    // Shows what was drawn since the last call: at the next paint, or now.
+    void showDrawn();
+    void showDrawnNow();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -11,6 +11,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <string>
+#include <unordered_map>
+
 namespace sudoku {
 
 class QtCanvas : public Canvas
@@ -25,6 +28,8 @@ public:
 
     // Ends the painter that drawing keeps open, so the image can be shown or copied.
     void finish();
+    // The logical area drawn on since the last call.
+    QRect takeDrawnArea();
 
     void setPenColor(Color color) override { m_penColor = toQColor(color); }
     void setPenWidth(int width) override { m_penWidth = width; }
@@ -41,6 +46,8 @@ public:
 private:
     static QColor toQColor(Color color) { return QColor(color.red, color.green, color.blue); }
     QPainter& painter();
+    void fill(const QRect& area, const QColor& color);
+    const QImage& textImage(const std::string& text);
 
     QImage m_image;
     QPainter m_painter;
@@ -49,6 +56,27 @@ private:
     QColor m_fontColor = Qt::black;
     int m_penWidth = 1;
     QFont m_font;
+    QRect m_drawn;
+    // Laying out text is slow and the board writes the same few digits over
+    // and over: each text is drawn once per font size and colours into an
+    // image, which is then copied. Kept for one face and device pixel ratio.
+    struct TextKey
+    {
+        int pixelSize;
+        QRgb fontColor;
+        QRgb brushColor;
+        std::string text;
+        bool operator==(const TextKey&) const = default;
+    };
+    struct TextKeyHash
+    {
+        std::size_t operator()(const TextKey& key) const
+        {
+            return std::hash<std::string> {}(key.text) ^ (std::size_t(key.pixelSize) << 48)
+                ^ (std::size_t(key.fontColor) << 24) ^ key.brushColor;
+        }
+    };
+    std::unordered_map<TextKey, QImage, TextKeyHash> m_texts;
     int m_x = 0;
     int m_y = 0;
 };

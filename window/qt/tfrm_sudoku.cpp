@@ -167,7 +167,7 @@ void TFrmSudoku::showFormState()
     m_ui->ImgAbout->setVisible(help == HelpPicture::About);
     m_ui->ImgInstr->setVisible(help == HelpPicture::Instructions);
     m_ui->btnClose->setVisible(help != HelpPicture::None);
-    m_surface->update();
+    m_surface->showDrawn();
 }
 
 bool TFrmSudoku::event(QEvent* event)

@@ -1,0 +1,149 @@
+// The real window, offscreen, with its QPainter surface:
+//  - every puzzle of top95 typed given by given (a click on the cell, the
+//    digit key's release), timing each key from its release until the
+//    surface has been painted on the window;
+//  - after typing each puzzle of top1465, one Extra > Continue, timed the
+//    same way.
+// Prints median, 99th percentile and maximum of each, in milliseconds.
+//
+//   window_bench [keys-collection [continue-collection]]
+
+#include "board_surface.h"
+#include "sudoku_application.h"
+#include "tfrm_sudoku.h"
+#include "window_dialogs.h"
+
+#include <QAction>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<std::string> loadPuzzles(const std::string& name)
+{
+    std::ifstream in(std::string(SUDOKU_PUZZLE_DIR) + "/" + name);
+    std::vector<std::string> puzzles;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.size() >= 81)
+            puzzles.push_back(line.substr(0, 81));
+    }
+    return puzzles;
+}
+
+double percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
+void report(const char* what, const std::vector<double>& millis)
+{
+    std::printf("%-34s %7zu   median %7.3f ms   p99 %7.3f ms   max %7.3f ms\n", what, millis.size(),
+        percentile(millis, 0.5), percentile(millis, 0.99), percentile(millis, 1.0));
+}
+
+class NoDialogs : public sudoku::WindowDialogs
+{
+public:
+    std::optional<QString> askOpenFileName(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> askSaveFileName(QWidget*, const QString&) override { return std::nullopt; }
+    sudoku::OverwriteAnswer askOverwrite(QWidget*, const QString&) override
+    {
+        return sudoku::OverwriteAnswer::No;
+    }
+    bool askPrinter(QWidget*, QPrinter&) override { return false; }
+    void showError(QWidget*, const QString& message) override
+    {
+        std::fprintf(stderr, "error: %s\n", qPrintable(message));
+    }
+};
+
+struct Bench
+{
+    sudoku::TFrmSudoku& window;
+
+    void clickCell(int cell)
+    {
+        const sudoku::Metrics& m = window.form().metrics();
+        QTest::mouseClick(&window.surface(), Qt::LeftButton, {},
+            QPoint(m.GridMargin + ((cell - 1) % 9) * m.CellSize + 5,
+                m.DigitTop + ((cell - 1) / 9) * m.CellSize + 5));
+    }
+    // From the key's release until the surface is on the window.
+    double typeDigit(char digit)
+    {
+        const auto start = Clock::now();
+        QTest::keyRelease(window.windowHandle(), Qt::Key(Qt::Key_0 + (digit - '0')));
+        window.surface().showDrawnNow();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    void newPuzzle() { window.findChild<QAction*>(QStringLiteral("miNew"))->trigger(); }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    sudoku::SudokuApplication application(argc, argv);
+    const std::string keysFile = argc > 1 ? argv[1] : "top95.txt";
+    const std::string continueFile = argc > 2 ? argv[2] : "top1465.txt";
+
+    NoDialogs dialogs;
+    sudoku::TFrmSudoku window(dialogs, 768);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    Bench bench { window };
+
+    std::vector<double> keys;
+    for (const std::string& puzzle : loadPuzzles(keysFile)) {
+        bench.newPuzzle();
+        for (int cell = 1; cell <= 81; ++cell) {
+            if (puzzle[cell - 1] < '1' || puzzle[cell - 1] > '9')
+                continue;
+            bench.clickCell(cell);
+            keys.push_back(bench.typeDigit(puzzle[cell - 1]));
+        }
+    }
+
+    std::vector<double> continues;
+    QAction* cont = window.findChild<QAction*>(QStringLiteral("miCont"));
+    for (const std::string& puzzle : loadPuzzles(continueFile)) {
+        bench.newPuzzle();
+        for (int cell = 1; cell <= 81; ++cell) {
+            if (puzzle[cell - 1] < '1' || puzzle[cell - 1] > '9')
+                continue;
+            bench.clickCell(cell);
+            QTest::keyRelease(window.windowHandle(), Qt::Key(Qt::Key_0 + (puzzle[cell - 1] - '0')));
+        }
+        window.surface().showDrawnNow();
+        const auto start = Clock::now();
+        cont->trigger();
+        window.surface().showDrawnNow();
+        continues.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+
+    if (keys.empty() || continues.empty()) {
+        std::fprintf(stderr, "no puzzles found in %s\n", SUDOKU_PUZZLE_DIR);
+        return 1;
+    }
+    std::printf("window offscreen, CellSize %d, device pixel ratio %.1f\n", window.form().metrics().CellSize,
+        window.surface().devicePixelRatioF());
+    report(("key release to painted, " + keysFile).c_str(), keys);
+    report(("Continue to painted, " + continueFile).c_str(), continues);
+    return 0;
+}
