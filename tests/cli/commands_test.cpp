@@ -150,12 +150,9 @@ TEST(Solve, StatsCountEachOutcome)
 
 TEST(Solve, CollectionsGiveConsistentOutcomesAndMatchTheReferenceSolver)
 {
-    std::vector<std::string> puzzles;
-    try {
-        puzzles = test::loadPuzzles("top95.txt");
-    } catch (const std::exception&) {
-        GTEST_SKIP() << "puzzle collections not found in " << SUDOKU_PUZZLE_DIR;
-    }
+    SKIP_WITHOUT_PUZZLE_COLLECTIONS();
+    const std::vector<std::string> puzzles = test::loadPuzzles("top95.txt");
+    ASSERT_FALSE(puzzles.empty());
     SudokuForm form;
     startUp(form);
     reference::ReferenceEngine reference;

@@ -118,6 +118,7 @@ class EngineMatchesReference : public ::testing::TestWithParam<Collection>
 
 TEST_P(EngineMatchesReference, PaintForPaintAndStateForState)
 {
+    SKIP_WITHOUT_PUZZLE_COLLECTIONS();
     const Collection collection = GetParam();
     const std::vector<std::string> puzzles = test::loadPuzzles(collection.file);
     ASSERT_FALSE(puzzles.empty());
@@ -139,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Collections, EngineMatchesReference,
 // Mistyped digits, Manual + Scan and Manual go through the same paths.
 TEST(EngineMatchesReference, ContradictionsAndModes)
 {
+    SKIP_WITHOUT_PUZZLE_COLLECTIONS();
     const std::vector<std::string> puzzles = test::loadPuzzles("top95.txt");
     for (std::size_t i = 0; i < 10; ++i) {
         SideBySide pair;

@@ -38,10 +38,19 @@ struct Session
     test::RecordingPainter paints;
 };
 
-std::string puzzle(const char* file, int number)
-{
-    return test::loadPuzzles(file).at(number - 1);
-}
+// Puzzles of the public collections the tests lean on, by file and number.
+const std::string Euler1
+    = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3.."; // euler96.txt #1
+const std::string Top95_10
+    = ".923.........8.1...........1.7.4...........658.........6.5.2...4.....7.....9....."; // top95.txt #10
+const std::string Top95_33
+    = ".2.......3.5.62..9.68...3...5..........64.8.2..47..9....3.....1.....6...17.43...."; // top95.txt #33
+const std::string Top95_4
+    = "48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5...."; // top95.txt #4
+const std::string Top95_7
+    = "6.2.5.........3.4..........43...8....1....2........7..5..27...........81...6....."; // top95.txt #7
+const std::string Top95_8
+    = ".524.........7.1..............8.2...3.....6...9.5.....1.6.3...........897........"; // top95.txt #8
 
 int givens(const std::string& puzzle)
 {
@@ -53,7 +62,7 @@ int givens(const std::string& puzzle)
 TEST(SolvingLoop, WorksOutEverythingBeforeTheTypedCellIsPainted)
 {
     Session session;
-    const std::string easy = puzzle("euler96.txt", 1);
+    const std::string easy = Euler1;
     int accepted = 0;
     for (int cell = 1; cell <= CellCount; ++cell) {
         if (!isDigitChar(easy[cell - 1]) || !session.state().isEmpty(cell))
@@ -73,7 +82,7 @@ TEST(SolvingLoop, WorksOutEverythingBeforeTheTypedCellIsPainted)
 
 TEST(SolvingLoop, ManualScanOnlyKeepsCandidatesAndManualKeepsThemAll)
 {
-    const std::string easy = puzzle("euler96.txt", 1);
+    const std::string easy = Euler1;
     PuzzleState plain;
     test::loadBoard(plain, easy);
 
@@ -97,7 +106,7 @@ TEST(SolvingLoop, ManualScanOnlyKeepsCandidatesAndManualKeepsThemAll)
 TEST(RecomputeCandidates, KeepsRemovalsUnlessRebuilding)
 {
     PuzzleState s;
-    test::loadBoard(s, puzzle("euler96.txt", 1));
+    test::loadBoard(s, Euler1);
     s.ManualMode = true;
     int target = 0; // an empty cell whose box, row and column hold no 5
     for (int c = 1; c <= CellCount && target == 0; ++c) {
@@ -147,7 +156,7 @@ TEST(SolvingLoop, OnACompleteBoardMakesOnePassAndChangesNothing)
 TEST(SolvingLoop, DuringATrialPaintsNothingAndKeepsTheTriedCellsCandidates)
 {
     Session session;
-    session.typeGivens(puzzle("top95.txt", 8));
+    session.typeGivens(Top95_8);
     PuzzleState& s = session.state();
     session.paints.events.clear();
     ASSERT_EQ(s.candidates(1), test::mask("69"));
@@ -165,6 +174,7 @@ TEST(SolvingLoop, DuringATrialPaintsNothingAndKeepsTheTriedCellsCandidates)
 // thread given only 1 MiB.
 TEST(SolvingLoop, DeepestNestingFitsASmallStack)
 {
+    SKIP_WITHOUT_PUZZLE_COLLECTIONS();
     struct Run
     {
         int deepest = 0;
@@ -199,7 +209,7 @@ TEST(SolvingLoop, DeepestNestingFitsASmallStack)
 TEST(TrialStep, LowerDigitContradictsSoTheHigherIsWrittenAndPainted)
 {
     Session session;
-    session.typeGivens(puzzle("top95.txt", 4)); // first two-candidate cell 23 {6, 9}; 6 contradicts
+    session.typeGivens(Top95_4); // first two-candidate cell 23 {6, 9}; 6 contradicts
     PuzzleState& s = session.state();
     ASSERT_EQ(s.candidates(23), test::mask("69"));
     session.paints.events.clear();
@@ -216,7 +226,7 @@ TEST(TrialStep, LowerDigitContradictsSoTheHigherIsWrittenAndPainted)
 TEST(TrialStep, HigherDigitContradictsSoTheLowerIsWritten)
 {
     Session session;
-    session.typeGivens(puzzle("top95.txt", 33)); // cell 11 {1, 4}: 1 undecided, 4 contradicts
+    session.typeGivens(Top95_33); // cell 11 {1, 4}: 1 undecided, 4 contradicts
     PuzzleState& s = session.state();
     ASSERT_EQ(s.candidates(11), test::mask("14"));
     TrialStep(s);
@@ -227,7 +237,7 @@ TEST(TrialStep, HigherDigitContradictsSoTheLowerIsWritten)
 TEST(TrialStep, LowerDigitSolvesSoTheSolutionStaysAndEverythingIsRepainted)
 {
     Session session;
-    session.typeGivens(puzzle("top95.txt", 8)); // cell 1 {6, 9}: 6 solves
+    session.typeGivens(Top95_8); // cell 1 {6, 9}: 6 solves
     PuzzleState& s = session.state();
     session.paints.events.clear();
     TrialStep(s);
@@ -245,7 +255,7 @@ TEST(TrialStep, LowerDigitSolvesSoTheSolutionStaysAndEverythingIsRepainted)
 TEST(TrialStep, NoDecisionLeavesTheStateExactlyAsItWasAndPaintsNothing)
 {
     Session session;
-    session.typeGivens(puzzle("top95.txt", 7)); // Continue makes no progress on this one
+    session.typeGivens(Top95_7); // Continue makes no progress on this one
     PuzzleState& s = session.state();
     const SudokuForm& form = session.form;
     const PuzzleFileContents before = form.currentContents();
@@ -293,7 +303,7 @@ TEST(Continue, OnAContradictoryBoardTakesOneStepThenStops)
 TEST(Continue, UndoTakesBackOnlyTheLastStampedMove)
 {
     Session session;
-    session.typeGivens(puzzle("top95.txt", 10));
+    session.typeGivens(Top95_10);
     PuzzleState& s = session.state();
     const int move = s.MoveCount;
     std::vector<int> lastMove;

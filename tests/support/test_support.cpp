@@ -3,6 +3,7 @@
 #include "calcs.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -60,8 +61,15 @@ std::string boardString(const PuzzleState& state)
     return text;
 }
 
+bool havePuzzleCollections()
+{
+    return std::filesystem::is_directory(SUDOKU_PUZZLE_DIR);
+}
+
 std::vector<std::string> loadPuzzles(const std::string& fileName)
 {
+    if (!havePuzzleCollections())
+        return {};
     std::ifstream in(std::string(SUDOKU_PUZZLE_DIR) + "/" + fileName);
     if (!in)
         throw std::runtime_error("cannot read puzzle collection " + fileName);

@@ -38,6 +38,12 @@ public:
     std::vector<PaintEvent> events;
 };
 
+// The public puzzle collections live beside the project; where they are
+// missing, tests over whole collections skip (loadPuzzles gives nothing).
+bool havePuzzleCollections();
+#define SKIP_WITHOUT_PUZZLE_COLLECTIONS()                                                                    \
+    if (!::sudoku::test::havePuzzleCollections())                                                            \
+    GTEST_SKIP() << "puzzle collections not found in " << SUDOKU_PUZZLE_DIR
 // Puzzles of a collection in ../shared/puzzles, e.g. "top95.txt".
 std::vector<std::string> loadPuzzles(const std::string& fileName);
 
