@@ -194,6 +194,39 @@ TEST(WindowKeys, QtKeysBecomeTheBoardsKeyCodes)
         EXPECT_EQ(virtualKeyFromQt(c.qtKey, c.modifiers, c.scanCode), c.expected) << "Qt key " << c.qtKey;
 }
 
+// Real key events at the window: the digit each key types in number entry,
+// or none ('.').
+TEST_F(Window, KeyEventsTypeTheDigitsOfTheKeyTable)
+{
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        char typed;
+    } cases[] = {
+        { Qt::Key_3, Qt::NoModifier, '3' },
+        { Qt::Key_3, Qt::KeypadModifier, '.' }, // keypad digit, Num Lock on
+        { Qt::Key_Home, Qt::KeypadModifier, '7' }, // keypad with Num Lock off
+        { Qt::Key_Up, Qt::KeypadModifier, '8' },
+        { Qt::Key_PageUp, Qt::NoModifier, '9' },
+        { Qt::Key_Left, Qt::NoModifier, '4' },
+        { Qt::Key_Clear, Qt::KeypadModifier, '5' },
+        { Qt::Key_Right, Qt::NoModifier, '6' },
+        { Qt::Key_End, Qt::KeypadModifier, '1' },
+        { Qt::Key_Down, Qt::NoModifier, '2' },
+        { Qt::Key_PageDown, Qt::KeypadModifier, '3' },
+        { Qt::Key_4, Qt::ShiftModifier, '4' },
+        { Qt::Key_0, Qt::NoModifier, '.' },
+        { Qt::Key_A, Qt::NoModifier, '.' },
+    };
+    for (const auto& c : cases) {
+        action("miNew")->trigger();
+        selectCell(41);
+        releaseKey(c.key, c.modifiers);
+        EXPECT_EQ(state().isEmpty(41) ? '.' : state().Board(41), c.typed) << "Qt key " << c.key;
+    }
+}
+
 TEST_F(Window, StartsWithNewDoneTheFullMenuAndHiddenHelp)
 {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Varlen Sudoku Helper "));
