@@ -7,6 +7,7 @@
 //   engine_bench [--benchmark_filter=...]
 // prints the Google Benchmark table with the per-key figures as counters.
 
+#include "bench_support.h"
 #include "key_table.h"
 #include "reference_engine.h"
 #include "sudoku_form.h"
@@ -16,28 +17,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
+using sudoku::bench::loadPuzzles;
+using sudoku::bench::percentile;
 using Clock = std::chrono::steady_clock;
-
-std::vector<std::string> loadPuzzles(const std::string& name)
-{
-    std::ifstream in(std::string(SUDOKU_PUZZLE_DIR) + "/" + name);
-    if (!in)
-        throw std::runtime_error("cannot read " + name);
-    std::vector<std::string> puzzles;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.size() >= 81)
-            puzzles.push_back(line.substr(0, 81));
-    }
-    return puzzles;
-}
 
 struct Figures
 {
@@ -46,15 +34,6 @@ struct Figures
     std::vector<double> continueMicros;
     std::vector<std::string> endStates;
 };
-
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
-    return values[index];
-}
 
 double micros(Clock::duration d)
 {

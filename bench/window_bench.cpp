@@ -8,6 +8,7 @@
 //
 //   window_bench [keys-collection [continue-collection]]
 
+#include "bench_support.h"
 #include "board_surface.h"
 #include "sudoku_application.h"
 #include "tfrm_sudoku.h"
@@ -17,36 +18,17 @@
 #include <QTest>
 #include <QWindow>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <exception>
 #include <string>
 #include <vector>
 
 namespace {
 
+using sudoku::bench::loadPuzzles;
+using sudoku::bench::percentile;
 using Clock = std::chrono::steady_clock;
-
-std::vector<std::string> loadPuzzles(const std::string& name)
-{
-    std::ifstream in(std::string(SUDOKU_PUZZLE_DIR) + "/" + name);
-    std::vector<std::string> puzzles;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.size() >= 81)
-            puzzles.push_back(line.substr(0, 81));
-    }
-    return puzzles;
-}
-
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
-}
 
 void report(const char* what, const std::vector<double>& millis)
 {
@@ -89,12 +71,23 @@ struct Bench
         window.surface().showDrawnNow();
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
-    void newPuzzle() { window.findChild<QAction*>(QStringLiteral("miNew"))->trigger(); }
+    // File > New, then a click and a digit key for each given in reading order.
+    void typeGivens(const std::string& puzzle, std::vector<double>& keyMillis)
+    {
+        window.findChild<QAction*>(QStringLiteral("miNew"))->trigger();
+        window.surface().showDrawnNow();
+        for (int cell = 1; cell <= 81; ++cell) {
+            if (puzzle[cell - 1] < '1' || puzzle[cell - 1] > '9')
+                continue;
+            clickCell(cell);
+            keyMillis.push_back(typeDigit(puzzle[cell - 1]));
+        }
+    }
 };
 
 } // namespace
 
-int main(int argc, char** argv)
+static int run(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -110,27 +103,14 @@ int main(int argc, char** argv)
     Bench bench { window };
 
     std::vector<double> keys;
-    for (const std::string& puzzle : loadPuzzles(keysFile)) {
-        bench.newPuzzle();
-        for (int cell = 1; cell <= 81; ++cell) {
-            if (puzzle[cell - 1] < '1' || puzzle[cell - 1] > '9')
-                continue;
-            bench.clickCell(cell);
-            keys.push_back(bench.typeDigit(puzzle[cell - 1]));
-        }
-    }
+    for (const std::string& puzzle : loadPuzzles(keysFile))
+        bench.typeGivens(puzzle, keys);
 
     std::vector<double> continues;
     QAction* cont = window.findChild<QAction*>(QStringLiteral("miCont"));
     for (const std::string& puzzle : loadPuzzles(continueFile)) {
-        bench.newPuzzle();
-        for (int cell = 1; cell <= 81; ++cell) {
-            if (puzzle[cell - 1] < '1' || puzzle[cell - 1] > '9')
-                continue;
-            bench.clickCell(cell);
-            QTest::keyRelease(window.windowHandle(), Qt::Key(Qt::Key_0 + (puzzle[cell - 1] - '0')));
-        }
-        window.surface().showDrawnNow();
+        std::vector<double> ignored;
+        bench.typeGivens(puzzle, ignored);
         const auto start = Clock::now();
         cont->trigger();
         window.surface().showDrawnNow();
@@ -146,4 +126,14 @@ int main(int argc, char** argv)
     report(("key release to painted, " + keysFile).c_str(), keys);
     report(("Continue to painted, " + continueFile).c_str(), continues);
     return 0;
+}
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
 }
