@@ -56,7 +56,7 @@ TEST(PuzzleFileFormat, TheExampleRowAndItsCandidateLine)
 {
     PuzzleFileContents contents = newPuzzle();
     const std::string row = "5 3  7   ";
-    const char* candidates[9] = { "", "124", "", "26890", "1268", "", "12489", "124689", "2468" };
+    const char* candidates[9] = { "", "124", "", "2689", "1268", "", "12489", "124689", "2468" };
     for (int c = 0; c < 9; ++c) {
         contents.board[c] = row[c];
         contents.candidates[c] = test::mask(candidates[c]);
