@@ -447,6 +447,17 @@ TEST_F(Window, PrintErasesTheFrameAndSendsOnePage)
     EXPECT_EQ(bitmap.pixelColor(qRound(40 * ratio), qRound(10 * ratio)), Black);
     EXPECT_EQ(bitmap.pixelColor(bitmap.width() - 1, bitmap.height() - 1), White);
 
+    // A help picture shown over the board is printed with it: the
+    // Instructions picture's black frame runs along its top, here over the
+    // gap between two candidate columns of cell 15.
+    action("miInstr")->trigger();
+    const QPoint onFrame(353, 132);
+    ASSERT_TRUE(child<QWidget>("ImgInstr")->geometry().adjusted(0, 0, 0, -300).contains(onFrame));
+    const QPoint device(qRound(onFrame.x() * ratio), qRound(onFrame.y() * ratio));
+    EXPECT_EQ(window.printBitmap().pixelColor(device), Black);
+    EXPECT_EQ(bitmap.pixelColor(device), White);
+    QTest::mouseClick(child<QPushButton>("btnClose"), Qt::LeftButton);
+
     QTemporaryDir folder;
     dialogs.pdfFile = folder.filePath("board.pdf");
     action("miprint")->trigger();

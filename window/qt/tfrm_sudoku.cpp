@@ -274,25 +274,22 @@ void TFrmSudoku::miSaveClick()
 QImage TFrmSudoku::printBitmap()
 {
     m_surface->ensureSurface();
-    const QImage& surface = m_surface->image();
-    const qreal ratio = surface.devicePixelRatio();
+    const qreal ratio = m_surface->image().devicePixelRatio();
     // One bitmap pixel for each client pixel: at a device pixel ratio above 1
     // the client pixels are finer, and the bitmap keeps them all.
     const int side = std::max(1, outerWidth() - 10);
     QImage bitmap(qRound(side * ratio), qRound(side * ratio), QImage::Format_RGB32);
     bitmap.fill(Qt::white);
     // PrintRect widened to the bitmap, so that a grid wider than PrintRect
-    // is printed whole; only what the client area has is copied, the rest
-    // of the bitmap stays white.
-    const QRect printed = toQRect(m_form.PrintRect()).united(QRect(0, 0, side, side));
-    const QRect wanted(qRound(printed.x() * ratio), qRound(printed.y() * ratio),
-        qRound(printed.width() * ratio), qRound(printed.height() * ratio));
-    const QRect source = wanted.intersected(surface.rect()).intersected(bitmap.rect());
-    QImage copied = surface.copy(source);
-    copied.setDevicePixelRatio(1); // pixel for pixel
-    {
+    // is printed whole. What the client area shows there is copied, a help
+    // picture over the board included; the rest of the bitmap stays white.
+    const QRect printed
+        = toQRect(m_form.PrintRect()).united(QRect(0, 0, side, side)).intersected(m_surface->rect());
+    if (!printed.isEmpty()) {
+        QImage shown = m_surface->grab(printed).toImage();
+        shown.setDevicePixelRatio(1); // pixel for pixel
         QPainter painter(&bitmap);
-        painter.drawImage(source.topLeft(), copied);
+        painter.drawImage(QPoint(qRound(printed.x() * ratio), qRound(printed.y() * ratio)), shown);
     }
     return bitmap.convertToFormat(QImage::Format_Indexed8, standardPalette(), Qt::ThresholdDither);
 }
