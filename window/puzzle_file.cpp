@@ -182,7 +182,7 @@ std::string proposedSaveName(const std::string& folder)
         taken.insert(name);
     }
     for (unsigned n = 1;; ++n) {
-        const std::string name = "Save" + std::to_string(n) + ".sdk";
+        std::string name = "Save" + std::to_string(n) + ".sdk";
         if (!taken.contains("save" + std::to_string(n) + ".sdk"))
             return name;
     }
