@@ -2,6 +2,7 @@
 // image cache looking the same as text laid out afresh.
 
 #include "qt_canvas.h"
+#include "qt_printers.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -4,6 +4,7 @@
 #include "board_surface.h"
 #include "help_picture.h"
 #include "key_table.h"
+#include "qt_printers.h"
 #include "tfrm_sudoku.h"
 #include "window_dialogs.h"
 

@@ -14,12 +14,18 @@ namespace {
 // the file systems puzzle files often come from.
 const QString PuzzleFilter = QStringLiteral("Sudoku Files (*.[Ss][Dd][Kk])");
 
-std::optional<QString> runFileDialog(QFileDialog& dialog)
+// The filter goes in before any file name: selecting a filter in a save
+// dialog puts the filter's extension on the name already there.
+void setPuzzleFilter(QFileDialog& dialog)
 {
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(PuzzleFilter);
     dialog.selectNameFilter(PuzzleFilter);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setDefaultSuffix(QString());
+}
+
+std::optional<QString> runFileDialog(QFileDialog& dialog)
+{
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -27,36 +33,53 @@ std::optional<QString> runFileDialog(QFileDialog& dialog)
 
 } // namespace
 
+std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& lastName)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Open a Sudku File"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // A typed name of a file that does not exist is accepted; opening it then fails.
+    dialog->setFileMode(QFileDialog::AnyFile);
+    setPuzzleFilter(*dialog);
+    if (!lastName.isEmpty())
+        dialog->selectFile(lastName);
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& proposedName)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Save  "));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // Save asks about an existing file itself, after the dialog.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    setPuzzleFilter(*dialog);
+    dialog->selectFile(proposedName);
+    return dialog;
+}
+
+std::unique_ptr<QMessageBox> makeOverwriteBox(QWidget* parent, const QString& fileName)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("Confirm"),
+        QStringLiteral("OK to overwrite %1 ?").arg(fileName),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
 std::optional<QString> QtWindowDialogs::askOpenFileName(QWidget* parent, const QString& lastName)
 {
-    QFileDialog dialog(parent, QStringLiteral("Open a Sudku File"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // A typed name of a file that does not exist is accepted; opening it then fails.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (!lastName.isEmpty())
-        dialog.selectFile(lastName);
-    return runFileDialog(dialog);
+    return runFileDialog(*makeOpenDialog(parent, lastName));
 }
 
 std::optional<QString> QtWindowDialogs::askSaveFileName(QWidget* parent, const QString& proposedName)
 {
-    QFileDialog dialog(parent, QStringLiteral("Save  "));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // Save asks about an existing file itself, after the dialog.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.selectFile(proposedName);
-    return runFileDialog(dialog);
+    return runFileDialog(*makeSaveDialog(parent, proposedName));
 }
 
 OverwriteAnswer QtWindowDialogs::askOverwrite(QWidget* parent, const QString& fileName)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-        QStringLiteral("OK to overwrite %1 ?").arg(fileName),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (makeOverwriteBox(parent, fileName)->exec()) {
     case QMessageBox::Yes:
         return OverwriteAnswer::Yes;
     case QMessageBox::No:

@@ -5,8 +5,11 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class QFileDialog;
+class QMessageBox;
 class QPrinter;
 class QWidget;
 
@@ -40,6 +43,11 @@ public:
     bool askPrinter(QWidget* parent, QPrinter& printer) override;
     void showError(QWidget* parent, const QString& message) override;
 };
+
+// The dialogs as the real ones show them, for a look at their settings.
+std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& lastName);
+std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& proposedName);
+std::unique_ptr<QMessageBox> makeOverwriteBox(QWidget* parent, const QString& fileName);
 
 // The error box alone, for errors that reach the application object.
 void showErrorBox(QWidget* parent, const QString& message);
