@@ -9,8 +9,11 @@ set_target_properties(window_tests PROPERTIES AUTOMOC ON)
 gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")
 
-# The same window at device pixel ratio 2: the board's coordinates hold in
-# logical pixels and the surface has twice as many device pixels.
-add_test(NAME window_tests_hidpi COMMAND window_tests --gtest_filter=*Pixels*:*Undrawn*:*WindowPrint*)
-set_tests_properties(window_tests_hidpi PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")
+# The same window at device pixel ratios 2 and 1.5: the board's coordinates
+# hold in logical pixels and the surface has that many device pixels for each.
+foreach(scale 2 1.5)
+    string(REPLACE "." "_" name ${scale})
+    add_test(NAME window_tests_scale_${name} COMMAND window_tests --gtest_filter=*Pixels*:*Undrawn*:*WindowPrint*)
+    set_tests_properties(window_tests_scale_${name} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale};LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")
+endforeach()

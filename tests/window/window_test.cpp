@@ -272,7 +272,11 @@ TEST_F(Window, PixelsOfGridDigitsCandidatesAndFrame)
         EXPECT_EQ(pixel(at + 2, 40), White) << at;
     }
     // A bare grid until the first key.
-    EXPECT_EQ(count(inside(2), White), 57 * 57 * int(image.devicePixelRatio() * image.devicePixelRatio()));
+    const QRect cell2 = inside(2);
+    const qreal r = image.devicePixelRatio();
+    const int devicePixels = (qRound((cell2.right() + 1) * r) - qRound(cell2.left() * r))
+        * (qRound((cell2.bottom() + 1) * r) - qRound(cell2.top() * r));
+    EXPECT_EQ(count(cell2, White), devicePixels);
 
     selectCell(1);
     EXPECT_EQ(pixel(10 + 63 / 2, 9), Red); // the frame along the top of cell 1
@@ -358,6 +362,16 @@ TEST_F(Window, HelpPicturesReplaceEachOtherAndCloseHidesThem)
     EXPECT_FALSE(about->isVisible());
     EXPECT_FALSE(close->isVisible());
     EXPECT_EQ(boardText(), before);
+}
+
+TEST_F(Window, ExitClosesAtOnceWithoutAQuestion)
+{
+    selectCell(1);
+    releaseKey(Qt::Key_6); // unsaved work
+    action("miQuit")->trigger();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(dialogs.overwriteQuestions.isEmpty());
+    EXPECT_TRUE(dialogs.proposedNames.isEmpty());
 }
 
 TEST_F(Window, SaveProposesAFreeNameAndAsksBeforeOverwriting)
