@@ -39,11 +39,6 @@ private:
     fs::path m_path;
 };
 
-std::string fileText(const std::string& path)
-{
-    return readWholeFile(path);
-}
-
 PuzzleFileContents newPuzzle()
 {
     PuzzleFileContents contents;
@@ -187,13 +182,19 @@ TEST(PuzzleFileNames, TheFirstFreeSaveNameIgnoringCase)
     }
 }
 
-TEST(PuzzleFileWriting, ReplacesTheFileOnlyWhenComplete)
+TEST(PuzzleFileWriting, ReplacesTheFileAsAWholeAndLeavesNoTemporary)
 {
     TempFolder folder;
     const std::string path = folder.file("Save1.sdk");
     writeFileSafely(path, "old contents");
+    // A reader of the old file keeps the old contents: the new file is put in
+    // its place complete, the old one is never emptied and written over.
+    std::ifstream oldReader(path);
     writeFileSafely(path, formatPuzzleFile(newPuzzle()));
-    EXPECT_EQ(fileText(path), formatPuzzleFile(newPuzzle()));
+    EXPECT_EQ(readWholeFile(path), formatPuzzleFile(newPuzzle()));
+    std::string oldText;
+    std::getline(oldReader, oldText);
+    EXPECT_EQ(oldText, "old contents");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
         << "no temporary file is left behind";
 
@@ -240,7 +241,7 @@ TEST_F(FormFiles, SaveThenOpenRestoresBoardAndCandidatesAndUndoTakesBackTheLoad)
     const PuzzleFileContents saved = form.currentContents();
     const std::string path = folder.file("Save1.sdk");
     form.savePuzzleFile(path);
-    EXPECT_EQ(fileText(path).size(), 927u);
+    EXPECT_EQ(readWholeFile(path).size(), 927u);
 
     form.miNewClick();
     form.openPuzzleFile(path);

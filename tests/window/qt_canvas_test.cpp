@@ -52,16 +52,29 @@ TEST(QtCanvasPixels, LinesAndBoxesCoverExactlyTheirPixels)
 
 TEST(QtCanvasPixels, CachedTextLooksLikeTextLaidOutAfresh)
 {
+    // Repeats come from the cache; the same digit in another colour or size
+    // must not.
+    const struct
+    {
+        int points;
+        Color color;
+        int x;
+    } writes[] = {
+        { 30, Red, 10 },
+        { 30, Red, 50 },
+        { 30, Black, 90 },
+        { 9, Black, 150 },
+        { 9, Black, 170 },
+    };
     const qreal ratio = screenRatio();
     QtCanvas canvas;
     canvas.resize(200, 60, ratio);
     canvas.setFontName("Arial");
     canvas.setBrushColor(White);
-    for (int size : { 30, 9 }) {
-        canvas.setFontSize(size);
-        canvas.setFontColor(size == 30 ? Red : Black);
-        for (int round = 0; round < 2; ++round) // the second round comes from the cache
-            canvas.textOut(10 + 40 * round + (size == 9 ? 100 : 0), 10, "7");
+    for (const auto& w : writes) {
+        canvas.setFontSize(w.points);
+        canvas.setFontColor(w.color);
+        canvas.textOut(w.x, 10, "7");
     }
     canvas.finish();
 
@@ -70,15 +83,12 @@ TEST(QtCanvasPixels, CachedTextLooksLikeTextLaidOutAfresh)
     expected.fill(Qt::white);
     QPainter painter(&expected);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    for (int size : { 30, 9 }) {
+    for (const auto& w : writes) {
         QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(QtCanvas::pixelSizeOfPoints(size));
+        font.setPixelSize(QtCanvas::pixelSizeOfPoints(w.points));
         painter.setFont(font);
-        painter.setPen(size == 30 ? Qt::red : Qt::black);
-        for (int round = 0; round < 2; ++round)
-            painter.drawText(
-                QPoint(10 + 40 * round + (size == 9 ? 100 : 0), 10 + painter.fontMetrics().ascent()),
-                QStringLiteral("7"));
+        painter.setPen(QColor(w.color.red, w.color.green, w.color.blue));
+        painter.drawText(QPoint(w.x, 10 + painter.fontMetrics().ascent()), QStringLiteral("7"));
     }
     painter.end();
     EXPECT_TRUE(canvas.image() == expected);

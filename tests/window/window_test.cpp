@@ -315,7 +315,7 @@ TEST_F(Window, TypedPuzzleSolvesItselfAndUndoTakesBackAMove)
     typeGivens(puzzle);
     EXPECT_EQ(
         boardText(), "483921657967345821251876493548132976729564138136798245372689514814253769695417382");
-    EXPECT_EQ(count(inside(81), Red) > 0, true);
+    EXPECT_GT(count(inside(81), Red), 0);
     action("miUndo")->trigger();
     EXPECT_NE(state().PlacedCount(), Solved);
 }

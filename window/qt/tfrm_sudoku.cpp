@@ -127,15 +127,14 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
     if (screenHeight <= 0 && screen)
         screenHeight = screen->geometry().height();
     const int outer = m_form.FormCreate(screenHeight > 0 ? screenHeight : 768);
-    const WindowSize size = constrainedWindowSize(outer);
     setMinimumSize(constrainedWindowSize(MinimumOuterHeight).outerWidth - NominalFrameWidth,
         MinimumOuterHeight - NominalFrameHeight);
-    resize(size.outerWidth - NominalFrameWidth, size.outerHeight - NominalFrameHeight);
+    resize(width(), outer - NominalFrameHeight);
+    FormResize(); // fixes the width
     if (screen) {
         const QRect available = screen->availableGeometry();
         move(available.center() - QPoint(width() / 2, height() / 2));
     }
-    FormResize();
     showFormState();
 }
 
@@ -149,8 +148,10 @@ void TFrmSudoku::handle(const std::function<void()>& handler)
     try {
         handler();
     } catch (const std::exception& error) {
+        // The window shows the state the handler left before the box comes up.
         showFormState();
         m_dialogs.showError(this, QString::fromLocal8Bit(error.what()));
+        return;
     }
     showFormState();
 }
