@@ -61,7 +61,7 @@ void SudokuForm::FormKeyUp(int virtualKey)
     if (s.CandidateEntry) {
         if (isDigitChar(ch)) {
             const int digit = ch - '0';
-            s.SetCandidate(s.CurrentCell, digit, !s.Candidates(s.CurrentCell, digit));
+            s.switchCandidate(s.CurrentCell, digit, !s.Candidates(s.CurrentCell, digit));
         }
         s.Changed = true;
         s.DrawCell(s.CurrentCell);
@@ -190,7 +190,7 @@ PuzzleFileContents SudokuForm::currentContents() const
     PuzzleFileContents contents;
     for (int cell = 1; cell <= CellCount; ++cell) {
         contents.board[cell - 1] = m_state.Board(cell);
-        contents.candidates[cell - 1] = m_state.candidates(cell);
+        contents.candidates[cell - 1] = m_state.candidateMask(cell);
     }
     return contents;
 }
@@ -205,7 +205,7 @@ void SudokuForm::openPuzzleFile(const std::string& path)
     for (int cell = 1; cell <= CellCount; ++cell)
         s.SetBoard(cell, contents.board[cell - 1]);
     for (int cell = 1; cell <= CellCount; ++cell)
-        s.setCandidates(cell, contents.candidates[cell - 1]);
+        s.setCandidateMask(cell, contents.candidates[cell - 1]);
     s.StampMove();
     s.RedrawAll();
     m_caption
