@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,8 +41,8 @@ std::string readAll(int fd)
     return text;
 }
 
-ProgramRun runProgram(
-    const std::vector<std::string>& arguments, Output output, const std::string& inputFile = "/dev/null")
+ProgramRun runProgram(const std::vector<std::string>& arguments, Output output,
+    const std::string& inputFile = "/dev/null", const std::vector<std::string>& runner = {})
 {
     int errPipe[2], outPipe[2];
     if (::pipe(errPipe) != 0 || ::pipe(outPipe) != 0)
@@ -59,11 +60,15 @@ ProgramRun runProgram(
             ::dup2(outPipe[1], STDOUT_FILENO);
         if (output == Output::ClosedPipe)
             std::signal(SIGPIPE, SIG_IGN);
-        std::vector<char*> argv { const_cast<char*>(SUDOKU_CLI_PROGRAM) };
+        // The program itself, or run by `runner` (e.g. runuser -u nobody --).
+        std::vector<char*> argv;
+        for (const std::string& word : runner)
+            argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(const_cast<char*>(SUDOKU_CLI_PROGRAM));
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        ::execv(SUDOKU_CLI_PROGRAM, argv.data());
+        ::execv(argv.front(), argv.data());
         ::_exit(127);
     }
     ::close(errPipe[1]);
@@ -168,6 +173,44 @@ TEST(CliProcess, ReplayOpensNoSpecialFileAndShowsItsMessagesEscaped)
                                     "error: Cannot open file /no/such/\\xFF\\x1B.sdk\n"
                                     "4--------\n"))
         << run.out;
+}
+
+// Save as another user, run with runuser as a user would run it: a file of
+// root's in a folder that user may write in is neither replaced nor taken over.
+TEST(CliProcess, SaveAsAnotherUserLeavesAFileItMayNotWrite)
+{
+    const std::string runuser = "/usr/sbin/runuser";
+    if (::geteuid() != 0 || ::access(runuser.c_str(), X_OK) != 0)
+        GTEST_SKIP() << "runs the program as the user nobody through runuser, which needs root; run the "
+                        "suite as root (as CI does) to run it";
+    std::string pattern = (fs::temp_directory_path() / "cli-as-nobody-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    fs::permissions(folder, fs::perms::all);
+    const std::string target = (folder / "roots.sdk").string();
+    std::ofstream(target) << "old";
+    ::chmod(target.c_str(), 0644);
+    const std::string script = (folder / "script.replay").string();
+    std::ofstream(script) << "select 1\nkey 5\nsave " << target << "\nsave " << (folder / "own.sdk").string()
+                          << "\n";
+    ::chmod(script.c_str(), 0644);
+
+    const ProgramRun run
+        = runProgram({ "replay", script }, Output::Captured, "/dev/null", { runuser, "-u", "nobody", "--" });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "error: Cannot create file " + target + "\n");
+    std::ifstream in(target);
+    std::string contents;
+    std::getline(in, contents);
+    EXPECT_EQ(contents, "old");
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 0u) << "still root's";
+    ASSERT_EQ(::stat((folder / "own.sdk").c_str(), &status), 0) << "the user's own file is saved";
+    EXPECT_NE(status.st_uid, 0u);
+    fs::remove_all(folder);
 }
 
 } // namespace
