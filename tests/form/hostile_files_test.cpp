@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,11 +20,13 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
@@ -160,6 +163,38 @@ TEST(HostileFilesOpen, AReadErrorGivesTheOpenMessageWithTheFileName)
     EXPECT_EQ(fileErrorOf([&] { readWholeFile(path); }), "Cannot open file " + path);
 }
 
+// Runs the action in a child process after `prepare` (which says whether it
+// could); returns its FileError message ("" for success). Fails the test if
+// the child does not report.
+std::string fileErrorInChild(const std::function<bool()>& prepare, const std::function<void()>& action)
+{
+    static constexpr std::string_view Reported = "reported: ";
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string message = "could not prepare the child";
+        if (prepare())
+            message = std::string(Reported) + fileErrorOf(action);
+        const ssize_t written = ::write(channel[1], message.data(), message.size());
+        ::_exit(written == ssize_t(message.size()) ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, std::size_t(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << message;
+    if (!message.starts_with(Reported))
+        ADD_FAILURE() << message;
+    return message.substr(std::min(message.size(), Reported.size()));
+}
+
 // --- Save ---
 
 TEST(HostileFilesSave, ALinkIsFollowedAndTheFileItNamesIsReplaced)
@@ -273,6 +308,24 @@ TEST(HostileFilesSave, AnyNameTheFolderAcceptsCanBeSaved)
     }
 }
 
+TEST(HostileFilesSave, AFailedWriteNamesTheFileAndItsReasonAndKeepsTheOldFile)
+{
+    SharedFolder folder;
+    const std::string path = folder.file("Save1.sdk");
+    writeText(path, "old");
+    // Files may grow to 100 bytes only: the 927-byte puzzle cannot be written.
+    const auto smallFiles = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit { 100, 100 };
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
+    EXPECT_EQ(fileErrorInChild(smallFiles, [&] { writeFileSafely(path, newPuzzleText()); }),
+        "Stream write error: " + path + ": " + std::strerror(EFBIG));
+    EXPECT_EQ(contentsOf(path), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
+        << "no temporary left behind";
+}
+
 // --- As another user ---
 
 struct User
@@ -290,33 +343,12 @@ std::optional<User> nobody()
 }
 
 // Runs the action in a child process as the user; returns its FileError
-// message ("" for success). Fails the test if the child does not report.
+// message ("" for success).
 std::string fileErrorAs(const User& user, const std::function<void()>& action)
 {
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return "pipe failed";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        std::string message = "could not become the user";
-        if (::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0)
-            message = "as user: " + fileErrorOf(action);
-        const ssize_t written = ::write(channel[1], message.data(), message.size());
-        ::_exit(written == ssize_t(message.size()) ? 0 : 1);
-    }
-    ::close(channel[1]);
-    std::string message;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, std::size_t(n));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << message;
-    if (!message.starts_with("as user: "))
-        ADD_FAILURE() << message;
-    return message.substr(std::min(message.size(), std::string("as user: ").size()));
+    return fileErrorInChild(
+        [&] { return ::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0; },
+        action);
 }
 
 class HostileFilesAsAnotherUser : public ::testing::Test
