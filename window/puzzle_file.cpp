@@ -105,9 +105,7 @@ std::string folderOf(const std::string& path)
 std::optional<std::string> linkTarget(std::string path)
 {
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat status
-        {
-        };
+        struct stat status = {};
         if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return path;
         std::string link(std::size_t(std::max<off_t>(status.st_size, 0)) + 256, '\0');
@@ -205,11 +203,13 @@ std::string readWholeFile(const std::string& path)
     const auto cannotOpen = [&path] { return FileError("Cannot open file " + path); };
     if (path.empty() || path.find('\0') != std::string::npos)
         throw cannotOpen();
-    // Not blocking on a FIFO without a writer: it is refused below anyway.
+    // A device or a FIFO is not even opened; should one take the file's
+    // place meanwhile, opening does not wait for a FIFO's writer and the
+    // check on the opened file refuses it.
+    struct stat status = {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw cannotOpen();
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat status
-    {
-    };
     if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode))
         throw cannotOpen();
     std::string bytes(MaximumFileBytes, '\0');
@@ -240,9 +240,7 @@ void writeFileSafely(const std::string& path, std::string_view bytes)
     const std::optional<std::string> target = linkTarget(path);
     if (!target)
         throw cannotCreate();
-    struct stat old
-    {
-    };
+    struct stat old = {};
     const bool exists = ::stat(target->c_str(), &old) == 0;
     if (!exists && errno != ENOENT)
         throw cannotCreate();

@@ -203,9 +203,7 @@ TEST(CliProcess, SaveAsAnotherUserLeavesAFileItMayNotWrite)
     std::string contents;
     std::getline(in, contents);
     EXPECT_EQ(contents, "old");
-    struct stat status
-    {
-    };
+    struct stat status = {};
     ASSERT_EQ(::stat(target.c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, 0u) << "still root's";
     ASSERT_EQ(::stat((folder / "own.sdk").c_str(), &status), 0) << "the user's own file is saved";

@@ -155,9 +155,7 @@ TEST(HostileFilesOpen, AReadErrorGivesTheOpenMessageWithTheFileName)
 {
     // A regular file whose reading fails: the first page of our own memory is unmapped.
     const std::string path = "/proc/self/mem";
-    struct stat status
-    {
-    };
+    struct stat status = {};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     ASSERT_TRUE(S_ISREG(status.st_mode));
     EXPECT_EQ(fileErrorOf([&] { readWholeFile(path); }), "Cannot open file " + path);
@@ -245,14 +243,10 @@ TEST(HostileFilesSave, AFifoADeviceOrAFolderIsNotReplaced)
     const Deadline deadline(30);
     for (const std::string& path : targets) {
         SCOPED_TRACE(path);
-        struct stat before
-        {
-        };
+        struct stat before = {};
         ASSERT_EQ(::lstat(path.c_str(), &before), 0);
         EXPECT_EQ(fileErrorOf([&] { writeFileSafely(path, newPuzzleText()); }), "Cannot create file " + path);
-        struct stat after
-        {
-        };
+        struct stat after = {};
         ASSERT_EQ(::lstat(path.c_str(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino) << "still the same file";
         EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
@@ -276,9 +270,7 @@ TEST(HostileFilesSave, NewFilesGetWhatTheUmaskAllowsAndOldOnesKeepTheirMode)
         const mode_t previous = ::umask(c.umask);
         writeFileSafely(path, newPuzzleText());
         ::umask(previous);
-        struct stat status
-        {
-        };
+        struct stat status = {};
         ASSERT_EQ(::stat(path.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, c.expected);
     }
@@ -286,9 +278,7 @@ TEST(HostileFilesSave, NewFilesGetWhatTheUmaskAllowsAndOldOnesKeepTheirMode)
     writeText(old, "old");
     ::chmod(old.c_str(), 0640);
     writeFileSafely(old, newPuzzleText());
-    struct stat status
-    {
-    };
+    struct stat status = {};
     ASSERT_EQ(::stat(old.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640);
 }
@@ -371,9 +361,7 @@ protected:
     }
     struct stat statusOf(const std::string& path)
     {
-        struct stat status
-        {
-        };
+        struct stat status = {};
         EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
         return status;
     }
