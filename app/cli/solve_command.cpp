@@ -1,6 +1,7 @@
 #include "solve_command.h"
 
 #include "form_driver.h"
+#include "text_input.h"
 
 #include <cstdio>
 #include <exception>
@@ -63,8 +64,15 @@ int solveStream(
     std::string line;
     std::string output;
     long long lineNumber = 0;
-    while (std::getline(in, line)) {
+    // A failed write to `out` ends the run: nothing more could be reported.
+    for (LineRead read = readLine(in, line); read != LineRead::End && out; read = readLine(in, line)) {
         ++lineNumber;
+        if (read == LineRead::TooLong) {
+            ++tally.badLines;
+            err << "line " << lineNumber << ": " << tooLongProblem() << '\n';
+            skipRestOfLine(in);
+            continue;
+        }
         const PuzzleLine puzzle = parsePuzzleLine(line);
         if (puzzle.kind == PuzzleLine::Kind::Blank)
             continue;
