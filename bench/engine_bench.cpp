@@ -8,7 +8,8 @@
 // prints the Google Benchmark table with the per-key figures as counters.
 
 #include "bench_support.h"
-#include "key_table.h"
+#include "form_driver.h"
+#include "puzzle_collection.h"
 #include "reference_engine.h"
 #include "sudoku_form.h"
 
@@ -23,7 +24,6 @@
 
 namespace {
 
-using sudoku::bench::loadPuzzles;
 using sudoku::bench::percentile;
 using Clock = std::chrono::steady_clock;
 
@@ -42,18 +42,13 @@ double micros(Clock::duration d)
 
 std::string endState(const sudoku::PuzzleState& s)
 {
-    std::string text;
-    for (int cell = 1; cell <= 81; ++cell)
-        text += s.Board(cell) == ' ' ? '.' : s.Board(cell);
-    return text + " " + std::to_string(s.PlacedCount());
+    return sudoku::boardString(s) + " " + std::to_string(s.PlacedCount());
 }
 
 std::string endState(const sudoku::reference::ReferenceEngine& r)
 {
-    std::string text;
-    for (int cell = 1; cell <= 81; ++cell)
-        text += r.board(cell) == ' ' ? '.' : r.board(cell);
-    return text + " " + std::to_string(r.placedCount());
+    return sudoku::boardString([&r](int cell) { return r.board(cell); }) + " "
+        + std::to_string(r.placedCount());
 }
 
 Figures typeWithEngine(const std::vector<std::string>& puzzles, bool withContinue)
@@ -61,16 +56,15 @@ Figures typeWithEngine(const std::vector<std::string>& puzzles, bool withContinu
     Figures figures;
     for (const std::string& puzzle : puzzles) {
         sudoku::SudokuForm form; // no canvas: painting off
-        form.FormCreate(768);
-        form.FormActivate();
+        sudoku::startUp(form);
         const auto puzzleStart = Clock::now();
         for (int cell = 1; cell <= 81; ++cell) {
             const char ch = puzzle[cell - 1];
-            if (ch < '1' || ch > '9')
+            if (!sudoku::isDigitChar(ch))
                 continue;
-            form.state().CurrentCell = cell;
+            sudoku::selectCell(form, cell);
             const auto start = Clock::now();
-            form.FormKeyUp(sudoku::vk::Key1 + (ch - '1'));
+            sudoku::typeDigit(form, ch - '0');
             figures.keyMicros.push_back(micros(Clock::now() - start));
         }
         figures.puzzleMicros.push_back(micros(Clock::now() - puzzleStart));
@@ -93,7 +87,7 @@ Figures typeWithReference(const std::vector<std::string>& puzzles, bool withCont
         const auto puzzleStart = Clock::now();
         for (int cell = 1; cell <= 81; ++cell) {
             const char ch = puzzle[cell - 1];
-            if (ch < '1' || ch > '9')
+            if (!sudoku::isDigitChar(ch))
                 continue;
             const auto start = Clock::now();
             engine.typeDigit(cell, ch - '0');
@@ -144,7 +138,7 @@ double mean(const std::vector<double>& v)
 
 void typeCollection(benchmark::State& state, const std::string& file, bool withContinue)
 {
-    const std::vector<std::string> puzzles = loadPuzzles(file);
+    const std::vector<std::string> puzzles = sudoku::loadPuzzleCollection(SUDOKU_PUZZLE_DIR, file);
     Figures engine;
     for (auto _ : state)
         engine = typeWithEngine(puzzles, withContinue);
@@ -154,7 +148,7 @@ void typeCollection(benchmark::State& state, const std::string& file, bool withC
 
 void compareWithReference(benchmark::State& state, const std::string& file)
 {
-    const std::vector<std::string> puzzles = loadPuzzles(file);
+    const std::vector<std::string> puzzles = sudoku::loadPuzzleCollection(SUDOKU_PUZZLE_DIR, file);
     Figures engine;
     Figures reference;
     for (auto _ : state) {

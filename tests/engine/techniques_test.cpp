@@ -2,8 +2,9 @@
 // out of the way, so a test sees exactly what the technique itself did;
 // Manual + Scan lets only the candidate scan follow.
 
+#include "board_text.h"
 #include "calcs.h"
-#include "test_support.h"
+#include "engine_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Keyboard and mouse entry, the entry modes and Undo, through the form
 // exactly as the window forwards its events.
 
+#include "form_fixtures.h"
 #include "key_table.h"
 #include "sudoku_form.h"
-#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +18,17 @@ class Entry : public ::testing::Test
 protected:
     Entry()
     {
-        form.FormCreate(768); // CellSize 63
-        form.FormActivate();
+        startUp(form); // CellSize 63
         canvas.calls.clear();
     }
     PuzzleState& s() { return form.state(); }
     void select(int cell) { s().CurrentCell = cell; }
     void key(int virtualKey) { form.FormKeyUp(virtualKey); }
+    // Selects without a click, so that only what the key draws is recorded.
     void type(int cell, int digit)
     {
         select(cell);
-        key(vk::Key1 + digit - 1);
+        typeDigit(form, digit);
     }
     // The board as the user left it with the solver off.
     void loadWithoutSolving(std::string_view board)

@@ -2,10 +2,9 @@
 // same paints in the same order and the same states, key by key, and so must
 // Continue and Undo afterwards.
 
-#include "key_table.h"
+#include "form_fixtures.h"
 #include "reference_engine.h"
 #include "sudoku_form.h"
-#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +20,8 @@ public:
     SideBySide()
         : m_reference(&m_referencePaints)
     {
-        m_form.FormCreate(768);
+        // The painter goes in before activation, so that New's paints are compared too.
+        m_form.FormCreate(DriverScreenHeight);
         m_form.state().setPainter(&m_enginePaints);
         m_form.FormActivate();
         m_reference.newPuzzle();
@@ -29,8 +29,7 @@ public:
 
     void type(int cell, int digit)
     {
-        m_form.state().CurrentCell = cell;
-        m_form.FormKeyUp(vk::Key1 + digit - 1);
+        typeInto(m_form, cell, digit);
         m_reference.typeDigit(cell, digit);
     }
     void undo()
@@ -118,9 +117,8 @@ class EngineMatchesReference : public ::testing::TestWithParam<Collection>
 
 TEST_P(EngineMatchesReference, PaintForPaintAndStateForState)
 {
-    SKIP_WITHOUT_PUZZLE_COLLECTIONS();
     const Collection collection = GetParam();
-    const std::vector<std::string> puzzles = test::loadPuzzles(collection.file);
+    const std::vector<std::string> puzzles = loadPuzzleCollection(SUDOKU_PUZZLE_DIR, collection.file);
     ASSERT_FALSE(puzzles.empty());
     for (std::size_t i = 0; i < puzzles.size(); i += collection.every) {
         if (!agreeOn(puzzles[i], collection.withContinue))
@@ -140,8 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Collections, EngineMatchesReference,
 // Mistyped digits, Manual + Scan and Manual go through the same paths.
 TEST(EngineMatchesReference, ContradictionsAndModes)
 {
-    SKIP_WITHOUT_PUZZLE_COLLECTIONS();
-    const std::vector<std::string> puzzles = test::loadPuzzles("top95.txt");
+    const std::vector<std::string> puzzles = loadPuzzleCollection(SUDOKU_PUZZLE_DIR, "top95.txt");
     for (std::size_t i = 0; i < 10; ++i) {
         SideBySide pair;
         const std::string& puzzle = puzzles[i];
