@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace sudoku {
 namespace {
 
@@ -74,6 +77,68 @@ TEST(Continue, OnAContradictoryBoardTakesOneStepThenStops)
     EXPECT_EQ(s.PlacedCount(), Contradiction);
     EXPECT_TRUE(s.isEmpty(60)) << "one step only: the next two-candidate cell was not tried";
 }
+
+// What the solving run started by a decided trial cell sees of that cell. A
+// painter that looks at the state whenever it is asked to paint records the
+// decided cell's candidates at the first paint after the decision (nothing
+// is painted during the trial itself): the higher digit, written after the
+// lower one contradicted, is painted while the cell still holds both
+// candidates; the lower digit, written after the higher one contradicted,
+// has its candidates cleared first.
+class CandidatesAtFirstPaint : public CellPainter
+{
+public:
+    CandidatesAtFirstPaint(const PuzzleState& state, int cell)
+        : m_state(state)
+        , m_cell(cell)
+    { }
+    void paintCell(int, const CellLook&) override
+    {
+        if (!seen)
+            seen = m_state.candidateMask(m_cell);
+    }
+    std::optional<CandidateMask> seen;
+
+private:
+    const PuzzleState& m_state;
+    int m_cell;
+};
+
+struct TrialOrderCase
+{
+    const char* name;
+    std::string cell2; // the candidates of cell 2; cell 1 holds 1 and 2
+    char written; // what the step writes into cell 1
+    std::string seenByTheRun; // cell 1's candidates when the run after the decision paints
+    friend void PrintTo(const TrialOrderCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TrialOrder : public ::testing::TestWithParam<TrialOrderCase>
+{
+};
+
+TEST_P(TrialOrder, DecidedDigitIsPaintedBeforeOrAfterItsCandidatesAreCleared)
+{
+    const TrialOrderCase& c = GetParam();
+    PuzzleState s;
+    test::loadBoard(s, std::string(81, '.'));
+    test::setCandidateDigits(s, 1, "12");
+    test::setCandidateDigits(s, 2, c.cell2);
+    CandidatesAtFirstPaint painter(s, 1);
+    s.setPainter(&painter);
+    TrialStep(s);
+    EXPECT_EQ(s.Board(1), c.written);
+    ASSERT_TRUE(painter.seen.has_value()) << "the decision is painted";
+    EXPECT_EQ(test::candidateString(*painter.seen), c.seenByTheRun);
+    EXPECT_EQ(s.candidateMask(1), 0) << "and in the end the cell has no candidates";
+}
+
+INSTANTIATE_TEST_SUITE_P(TrialStep, TrialOrder,
+    // Cell 2 {1}: trying 1 in cell 1 leaves it nothing, so 2 is written.
+    // Cell 2 {2}: 1 in cell 1 is undecided, 2 leaves cell 2 nothing, so 1 is written.
+    ::testing::Values(TrialOrderCase { "lower_contradicts", "1", '2', "12" },
+        TrialOrderCase { "higher_contradicts", "2", '1', "" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace sudoku
