@@ -60,13 +60,13 @@ void pointingStep(PuzzleState& state, int start, int digit)
             const int b = BoxCell(start, m);
             if (!state.Candidates(b, digit))
                 continue;
+            // The digit had two places, so no later cell of the box holds
+            // it: the same two calls, repeated for each later cell, would
+            // remove nothing and only clear Changed, which every removal
+            // outside Manual leaves clear already (the nested solving run it
+            // starts ends with Changed clear, and its paint clears it too).
             RemoveFromRowExcept(state, a, b, digit);
             RemoveFromColumnExcept(state, a, b, digit);
-            // The digit had two places, so no later cell of the box holds
-            // it: the same two calls, repeated for each later cell, remove
-            // nothing and only clear Changed.
-            if (m < 9 && (rowExceptActs(a, b) || columnExceptActs(a, b)))
-                state.Changed = false;
             return;
         }
         // The digit's other place lost it in a nested run; no later cell
