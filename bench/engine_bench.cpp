@@ -40,66 +40,64 @@ double micros(Clock::duration d)
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
-std::string endState(const sudoku::PuzzleState& s)
+// The engine as the window drives it, through the form with painting off.
+class Engine
 {
-    return sudoku::boardString(s) + " " + std::to_string(s.PlacedCount());
-}
-
-std::string endState(const sudoku::reference::ReferenceEngine& r)
-{
-    return sudoku::boardString([&r](int cell) { return r.board(cell); }) + " "
-        + std::to_string(r.placedCount());
-}
-
-Figures typeWithEngine(const std::vector<std::string>& puzzles, bool withContinue)
-{
-    Figures figures;
-    for (const std::string& puzzle : puzzles) {
-        sudoku::SudokuForm form; // no canvas: painting off
-        sudoku::startUp(form);
-        const auto puzzleStart = Clock::now();
-        for (int cell = 1; cell <= 81; ++cell) {
-            const char ch = puzzle[cell - 1];
-            if (!sudoku::isDigitChar(ch))
-                continue;
-            sudoku::selectCell(form, cell);
-            const auto start = Clock::now();
-            sudoku::typeDigit(form, ch - '0');
-            figures.keyMicros.push_back(micros(Clock::now() - start));
-        }
-        figures.puzzleMicros.push_back(micros(Clock::now() - puzzleStart));
-        if (withContinue) {
-            const auto start = Clock::now();
-            form.miContClick();
-            figures.continueMicros.push_back(micros(Clock::now() - start));
-        }
-        figures.endStates.push_back(endState(form.state()));
+public:
+    Engine() { sudoku::startUp(m_form); }
+    void select(int cell) { sudoku::selectCell(m_form, cell); }
+    void type(int, int digit) { sudoku::typeDigit(m_form, digit); }
+    void continueCommand() { m_form.miContClick(); }
+    std::string endState() const
+    {
+        return sudoku::boardString(m_form.state()) + " " + std::to_string(m_form.state().PlacedCount());
     }
-    return figures;
-}
 
-Figures typeWithReference(const std::vector<std::string>& puzzles, bool withContinue)
+private:
+    sudoku::SudokuForm m_form; // no canvas: painting off
+};
+
+class Reference
+{
+public:
+    Reference() { m_engine.newPuzzle(); }
+    void select(int) { }
+    void type(int cell, int digit) { m_engine.typeDigit(cell, digit); }
+    void continueCommand() { m_engine.continueCommand(); }
+    std::string endState() const
+    {
+        return sudoku::boardString([this](int cell) { return m_engine.board(cell); }) + " "
+            + std::to_string(m_engine.placedCount());
+    }
+
+private:
+    sudoku::reference::ReferenceEngine m_engine;
+};
+
+// Each puzzle on a fresh solver: its givens in reading order, each key timed
+// from its release (the selection is not timed), then Continue if asked.
+template<typename Solver> Figures typeAndTime(const std::vector<std::string>& puzzles, bool withContinue)
 {
     Figures figures;
     for (const std::string& puzzle : puzzles) {
-        sudoku::reference::ReferenceEngine engine;
-        engine.newPuzzle();
+        Solver solver;
         const auto puzzleStart = Clock::now();
         for (int cell = 1; cell <= 81; ++cell) {
             const char ch = puzzle[cell - 1];
             if (!sudoku::isDigitChar(ch))
                 continue;
+            solver.select(cell);
             const auto start = Clock::now();
-            engine.typeDigit(cell, ch - '0');
+            solver.type(cell, ch - '0');
             figures.keyMicros.push_back(micros(Clock::now() - start));
         }
         figures.puzzleMicros.push_back(micros(Clock::now() - puzzleStart));
         if (withContinue) {
             const auto start = Clock::now();
-            engine.continueCommand();
+            solver.continueCommand();
             figures.continueMicros.push_back(micros(Clock::now() - start));
         }
-        figures.endStates.push_back(endState(engine));
+        figures.endStates.push_back(solver.endState());
     }
     return figures;
 }
@@ -141,7 +139,7 @@ void typeCollection(benchmark::State& state, const std::string& file, bool withC
     const std::vector<std::string> puzzles = sudoku::loadPuzzleCollection(SUDOKU_PUZZLE_DIR, file);
     Figures engine;
     for (auto _ : state)
-        engine = typeWithEngine(puzzles, withContinue);
+        engine = typeAndTime<Engine>(puzzles, withContinue);
     report(state, engine);
     state.counters["puzzles"] = static_cast<double>(puzzles.size());
 }
@@ -152,8 +150,8 @@ void compareWithReference(benchmark::State& state, const std::string& file)
     Figures engine;
     Figures reference;
     for (auto _ : state) {
-        engine = typeWithEngine(puzzles, true);
-        reference = typeWithReference(puzzles, true);
+        engine = typeAndTime<Engine>(puzzles, true);
+        reference = typeAndTime<Reference>(puzzles, true);
     }
     report(state, reference);
     const bool identical = engine.endStates == reference.endStates;

@@ -412,20 +412,20 @@ TEST(BandPatterns, MarksFollowADeletedDigit)
     s.ManualMode = true;
     BandPatterns(s);
     ASSERT_TRUE(s.Candidates(25, 5));
-    // Delete cell 3 as the Delete key does: cell 1 becomes a source.
-    s.SetBoard(3, EmptyCell);
-    s.SetCellCandidates(3, true);
-    s.RebuildCandidates = true;
-    RecomputeCandidates(s);
+    // Empties a cell as the Delete key does: all candidates rebuilt, no solving.
+    const auto deleteDigit = [&s](int cell) {
+        s.SetBoard(cell, EmptyCell);
+        s.SetCellCandidates(cell, true);
+        s.RebuildCandidates = true;
+        RecomputeCandidates(s);
+    };
+    deleteDigit(3); // cell 1 becomes a source
     BandPatterns(s);
     for (const int cell : { 25, 26, 27 })
         EXPECT_FALSE(s.Candidates(cell, 5)) << "cell 1 is a source again, cell " << cell;
     // Delete cell 14: the probe segment is no longer full, so after the
     // rebuild the 5 stays in the target segment.
-    s.SetBoard(14, EmptyCell);
-    s.SetCellCandidates(14, true);
-    s.RebuildCandidates = true;
-    RecomputeCandidates(s);
+    deleteDigit(14);
     ASSERT_TRUE(s.Candidates(25, 5));
     BandPatterns(s);
     for (const int cell : { 25, 26, 27 })
