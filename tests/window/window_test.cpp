@@ -5,6 +5,7 @@
 #include "form_driver.h"
 #include "help_picture.h"
 #include "key_table.h"
+#include "qt_keys.h"
 #include "qt_printers.h"
 #include "tfrm_sudoku.h"
 #include "window_dialogs.h"
