@@ -8,7 +8,8 @@
 // prints the Google Benchmark table with the per-key figures as counters.
 
 #include "bench_support.h"
-#include "key_table.h"
+#include "form_driver.h"
+#include "puzzle_collection.h"
 #include "reference_engine.h"
 #include "sudoku_form.h"
 
@@ -23,7 +24,6 @@
 
 namespace {
 
-using sudoku::bench::loadPuzzles;
 using sudoku::bench::percentile;
 using Clock = std::chrono::steady_clock;
 
@@ -40,72 +40,64 @@ double micros(Clock::duration d)
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
-std::string endState(const sudoku::PuzzleState& s)
+// The engine as the window drives it, through the form with painting off.
+class Engine
 {
-    std::string text;
-    for (int cell = 1; cell <= 81; ++cell)
-        text += s.Board(cell) == ' ' ? '.' : s.Board(cell);
-    return text + " " + std::to_string(s.PlacedCount());
-}
-
-std::string endState(const sudoku::reference::ReferenceEngine& r)
-{
-    std::string text;
-    for (int cell = 1; cell <= 81; ++cell)
-        text += r.board(cell) == ' ' ? '.' : r.board(cell);
-    return text + " " + std::to_string(r.placedCount());
-}
-
-Figures typeWithEngine(const std::vector<std::string>& puzzles, bool withContinue)
-{
-    Figures figures;
-    for (const std::string& puzzle : puzzles) {
-        sudoku::SudokuForm form; // no canvas: painting off
-        form.FormCreate(768);
-        form.FormActivate();
-        const auto puzzleStart = Clock::now();
-        for (int cell = 1; cell <= 81; ++cell) {
-            const char ch = puzzle[cell - 1];
-            if (ch < '1' || ch > '9')
-                continue;
-            form.state().CurrentCell = cell;
-            const auto start = Clock::now();
-            form.FormKeyUp(sudoku::vk::Key1 + (ch - '1'));
-            figures.keyMicros.push_back(micros(Clock::now() - start));
-        }
-        figures.puzzleMicros.push_back(micros(Clock::now() - puzzleStart));
-        if (withContinue) {
-            const auto start = Clock::now();
-            form.miContClick();
-            figures.continueMicros.push_back(micros(Clock::now() - start));
-        }
-        figures.endStates.push_back(endState(form.state()));
+public:
+    Engine() { sudoku::startUp(m_form); }
+    void select(int cell) { sudoku::selectCell(m_form, cell); }
+    void type(int, int digit) { sudoku::typeDigit(m_form, digit); }
+    void continueCommand() { m_form.miContClick(); }
+    std::string endState() const
+    {
+        return sudoku::boardString(m_form.state()) + " " + std::to_string(m_form.state().PlacedCount());
     }
-    return figures;
-}
 
-Figures typeWithReference(const std::vector<std::string>& puzzles, bool withContinue)
+private:
+    sudoku::SudokuForm m_form; // no canvas: painting off
+};
+
+class Reference
+{
+public:
+    Reference() { m_engine.newPuzzle(); }
+    void select(int) { }
+    void type(int cell, int digit) { m_engine.typeDigit(cell, digit); }
+    void continueCommand() { m_engine.continueCommand(); }
+    std::string endState() const
+    {
+        return sudoku::boardString([this](int cell) { return m_engine.board(cell); }) + " "
+            + std::to_string(m_engine.placedCount());
+    }
+
+private:
+    sudoku::reference::ReferenceEngine m_engine;
+};
+
+// Each puzzle on a fresh solver: its givens in reading order, each key timed
+// from its release (the selection is not timed), then Continue if asked.
+template<typename Solver> Figures typeAndTime(const std::vector<std::string>& puzzles, bool withContinue)
 {
     Figures figures;
     for (const std::string& puzzle : puzzles) {
-        sudoku::reference::ReferenceEngine engine;
-        engine.newPuzzle();
+        Solver solver;
         const auto puzzleStart = Clock::now();
         for (int cell = 1; cell <= 81; ++cell) {
             const char ch = puzzle[cell - 1];
-            if (ch < '1' || ch > '9')
+            if (!sudoku::isDigitChar(ch))
                 continue;
+            solver.select(cell);
             const auto start = Clock::now();
-            engine.typeDigit(cell, ch - '0');
+            solver.type(cell, ch - '0');
             figures.keyMicros.push_back(micros(Clock::now() - start));
         }
         figures.puzzleMicros.push_back(micros(Clock::now() - puzzleStart));
         if (withContinue) {
             const auto start = Clock::now();
-            engine.continueCommand();
+            solver.continueCommand();
             figures.continueMicros.push_back(micros(Clock::now() - start));
         }
-        figures.endStates.push_back(endState(engine));
+        figures.endStates.push_back(solver.endState());
     }
     return figures;
 }
@@ -144,22 +136,22 @@ double mean(const std::vector<double>& v)
 
 void typeCollection(benchmark::State& state, const std::string& file, bool withContinue)
 {
-    const std::vector<std::string> puzzles = loadPuzzles(file);
+    const std::vector<std::string> puzzles = sudoku::loadPuzzleCollection(SUDOKU_PUZZLE_DIR, file);
     Figures engine;
     for (auto _ : state)
-        engine = typeWithEngine(puzzles, withContinue);
+        engine = typeAndTime<Engine>(puzzles, withContinue);
     report(state, engine);
     state.counters["puzzles"] = static_cast<double>(puzzles.size());
 }
 
 void compareWithReference(benchmark::State& state, const std::string& file)
 {
-    const std::vector<std::string> puzzles = loadPuzzles(file);
+    const std::vector<std::string> puzzles = sudoku::loadPuzzleCollection(SUDOKU_PUZZLE_DIR, file);
     Figures engine;
     Figures reference;
     for (auto _ : state) {
-        engine = typeWithEngine(puzzles, true);
-        reference = typeWithReference(puzzles, true);
+        engine = typeAndTime<Engine>(puzzles, true);
+        reference = typeAndTime<Reference>(puzzles, true);
     }
     report(state, reference);
     const bool identical = engine.endStates == reference.endStates;

@@ -10,6 +10,8 @@
 
 #include "bench_support.h"
 #include "board_surface.h"
+#include "form_driver.h"
+#include "puzzle_collection.h"
 #include "sudoku_application.h"
 #include "tfrm_sudoku.h"
 #include "window_dialogs.h"
@@ -26,7 +28,6 @@
 
 namespace {
 
-using sudoku::bench::loadPuzzles;
 using sudoku::bench::percentile;
 using Clock = std::chrono::steady_clock;
 
@@ -58,10 +59,8 @@ struct Bench
 
     void clickCell(int cell)
     {
-        const sudoku::Metrics& m = window.form().metrics();
-        QTest::mouseClick(&window.surface(), Qt::LeftButton, {},
-            QPoint(m.GridMargin + ((cell - 1) % 9) * m.CellSize + 5,
-                m.DigitTop + ((cell - 1) / 9) * m.CellSize + 5));
+        const sudoku::Point middle = sudoku::clickPoint(window.form().metrics(), cell);
+        QTest::mouseClick(&window.surface(), Qt::LeftButton, {}, QPoint(middle.x, middle.y));
     }
     // From the key's release until the surface is on the window.
     double typeDigit(char digit)
@@ -103,12 +102,12 @@ static int run(int argc, char** argv)
     Bench bench { window };
 
     std::vector<double> keys;
-    for (const std::string& puzzle : loadPuzzles(keysFile))
+    for (const std::string& puzzle : sudoku::loadPuzzleCollection(SUDOKU_PUZZLE_DIR, keysFile))
         bench.typeGivens(puzzle, keys);
 
     std::vector<double> continues;
     QAction* cont = window.findChild<QAction*>(QStringLiteral("miCont"));
-    for (const std::string& puzzle : loadPuzzles(continueFile)) {
+    for (const std::string& puzzle : sudoku::loadPuzzleCollection(SUDOKU_PUZZLE_DIR, continueFile)) {
         std::vector<double> ignored;
         bench.typeGivens(puzzle, ignored);
         const auto start = Clock::now();

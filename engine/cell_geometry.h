@@ -46,4 +46,40 @@ constexpr int BoxCell(int start, int k)
     return start + 9 * ((k - 1) / 3) + ((k - 1) % 3);
 }
 
+// The nine cells of a unit, in the order a technique walks them.
+using UnitCells = std::array<int, 9>;
+
+constexpr UnitCells rowCells(int row)
+{
+    UnitCells cells {};
+    for (int column = 0; column < 9; ++column)
+        cells[column] = cellAt(row, column);
+    return cells;
+}
+constexpr UnitCells columnCells(int column)
+{
+    UnitCells cells {};
+    for (int row = 0; row < 9; ++row)
+        cells[row] = cellAt(row, column);
+    return cells;
+}
+// Box `start` row by row (BoxCell 1 to 9).
+constexpr UnitCells boxCells(int start)
+{
+    UnitCells cells {};
+    for (int k = 1; k <= 9; ++k)
+        cells[k - 1] = BoxCell(start, k);
+    return cells;
+}
+// Box `start` column by column: the left column top to bottom first.
+constexpr UnitCells boxCellsByColumn(int start)
+{
+    UnitCells cells {};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            cells[3 * i + j] = start + i + 9 * j;
+    }
+    return cells;
+}
+
 } // namespace sudoku

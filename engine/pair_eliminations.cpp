@@ -20,10 +20,15 @@ DigitPair pairDigits(const PuzzleState& state, int cell)
     return { bits::LowDigit(mask), bits::LowDigit(bits::ClearLowBit(mask)) };
 }
 
-void removePair(PuzzleState& state, int cell, DigitPair pair)
+// A naked pair in cells a and b: its two digits leave the other empty cells of the unit.
+void removePairFromOthers(PuzzleState& state, const UnitCells& unit, int a, int b, DigitPair pair)
 {
-    state.RemoveCandidate(cell, pair.low);
-    state.RemoveCandidate(cell, pair.high);
+    for (const int other : unit) {
+        if (other != a && other != b && state.isEmpty(other)) {
+            state.RemoveCandidate(other, pair.low);
+            state.RemoveCandidate(other, pair.high);
+        }
+    }
 }
 
 // The conditions under which RemoveFromRowExcept and RemoveFromColumnExcept act.
@@ -60,13 +65,13 @@ void pointingStep(PuzzleState& state, int start, int digit)
             const int b = BoxCell(start, m);
             if (!state.Candidates(b, digit))
                 continue;
+            // The digit had two places, so no later cell of the box holds
+            // it: the same two calls, repeated for each later cell, would
+            // remove nothing and only clear Changed, which every removal
+            // outside Manual leaves clear already (the nested solving run it
+            // starts ends with Changed clear, and its paint clears it too).
             RemoveFromRowExcept(state, a, b, digit);
             RemoveFromColumnExcept(state, a, b, digit);
-            // The digit had two places, so no later cell of the box holds
-            // it: the same two calls, repeated for each later cell, remove
-            // nothing and only clear Changed.
-            if (m < 9 && (rowExceptActs(a, b) || columnExceptActs(a, b)))
-                state.Changed = false;
             return;
         }
         // The digit's other place lost it in a nested run; no later cell
@@ -111,12 +116,7 @@ void NakedPairRows(PuzzleState& state)
             for (int b = a + 1; b <= row * 9 + 9; ++b) {
                 if (state.CandidateCount(b) != 2 || !state.SameCandidates(a, b))
                     continue;
-                const DigitPair pair = pairDigits(state, a);
-                for (int c = 0; c < UnitSize; ++c) {
-                    const int other = cellAt(row, c);
-                    if (other != a && other != b && state.isEmpty(other))
-                        removePair(state, other, pair);
-                }
+                removePairFromOthers(state, rowCells(row), a, b, pairDigits(state, a));
             }
         }
     }
@@ -135,12 +135,7 @@ void NakedPairColumns(PuzzleState& state)
                 b += 9;
             if (b > CellCount || !state.SameCandidates(a, b))
                 continue;
-            const DigitPair pair = pairDigits(state, a);
-            for (int r = 0; r < UnitSize; ++r) {
-                const int other = cellAt(r, column);
-                if (other != a && other != b && state.isEmpty(other))
-                    removePair(state, other, pair);
-            }
+            removePairFromOthers(state, columnCells(column), a, b, pairDigits(state, a));
         }
     }
 }
@@ -160,11 +155,7 @@ void NakedPairBoxes(PuzzleState& state)
                 const DigitPair pair = pairDigits(state, b);
                 if (!state.SameCandidates(a, b))
                     continue;
-                for (int j = 1; j <= 9; ++j) {
-                    const int other = BoxCell(start, j);
-                    if (other != a && other != b && state.isEmpty(other))
-                        removePair(state, other, pair);
-                }
+                removePairFromOthers(state, boxCells(start), a, b, pair);
             }
         }
     }

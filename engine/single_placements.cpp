@@ -26,6 +26,31 @@ bool holdsEmpty(const PuzzleState& state, int cell, int digit)
     return state.Candidates(cell, digit) && state.isEmpty(cell);
 }
 
+// The digits that are a candidate of exactly one empty cell of the unit.
+CandidateMask hiddenSinglesOf(const PuzzleState& state, const UnitCells& cells)
+{
+    bits::SingleTally tally;
+    for (const int cell : cells) {
+        if (state.isEmpty(cell))
+            tally.add(state.candidateMask(cell));
+    }
+    return tally.exactlyOnce();
+}
+
+// Every single of the unit as it stood before the first placement, each
+// written wherever the digit is still a candidate of an empty cell.
+void placeHiddenSingles(PuzzleState& state, const UnitCells& cells)
+{
+    for (CandidateMask singles = hiddenSinglesOf(state, cells); singles != 0;
+         singles = bits::ClearLowBit(singles)) {
+        const int digit = bits::LowDigit(singles);
+        for (const int cell : cells) {
+            if (holdsEmpty(state, cell, digit))
+                placeHiddenSingle(state, cell, digit, Propagation::ByPainting);
+        }
+    }
+}
+
 } // namespace
 
 int SoleCandidate(const PuzzleState& state, int cell)
@@ -57,40 +82,19 @@ void NakedSingles(PuzzleState& state)
 void HiddenSingleRows(PuzzleState& state)
 {
     state.Changed = false;
-    for (int row = 0; row < UnitSize; ++row) {
-        bits::SingleTally tally;
-        for (int column = 0; column < UnitSize; ++column) {
-            const int cell = cellAt(row, column);
-            if (state.isEmpty(cell))
-                tally.add(state.candidateMask(cell));
-        }
-        for (CandidateMask singles = tally.exactlyOnce(); singles != 0;
-             singles = bits::ClearLowBit(singles)) {
-            const int digit = bits::LowDigit(singles);
-            for (int column = 0; column < UnitSize; ++column) {
-                const int cell = cellAt(row, column);
-                if (holdsEmpty(state, cell, digit))
-                    placeHiddenSingle(state, cell, digit, Propagation::ByPainting);
-            }
-        }
-    }
+    for (int row = 0; row < UnitSize; ++row)
+        placeHiddenSingles(state, rowCells(row));
 }
 
 void HiddenSingleColumns(PuzzleState& state)
 {
     state.Changed = false;
     for (int column = 0; column < UnitSize; ++column) {
-        bits::SingleTally tally;
-        for (int row = 0; row < UnitSize; ++row) {
-            const int cell = cellAt(row, column);
-            if (state.isEmpty(cell))
-                tally.add(state.candidateMask(cell));
-        }
-        for (CandidateMask singles = tally.exactlyOnce(); singles != 0;
+        const UnitCells cells = columnCells(column);
+        for (CandidateMask singles = hiddenSinglesOf(state, cells); singles != 0;
              singles = bits::ClearLowBit(singles)) {
             const int digit = bits::LowDigit(singles);
-            for (int row = 0; row < UnitSize; ++row) {
-                const int cell = cellAt(row, column);
+            for (const int cell : cells) {
                 if (holdsEmpty(state, cell, digit)) {
                     placeHiddenSingle(state, cell, digit, Propagation::ByRecomputing);
                     return;
@@ -115,25 +119,7 @@ void HiddenSingleBoxes(PuzzleState& state)
             const std::uint64_t before = state.changeCount();
             if (quietKnown[box] && quietAt[box] == before)
                 continue;
-            bits::SingleTally tally;
-            for (int i = 0; i < 3; ++i) {
-                for (int j = 0; j < 3; ++j) {
-                    const int cell = start + i + 9 * j;
-                    if (state.isEmpty(cell))
-                        tally.add(state.candidateMask(cell));
-                }
-            }
-            for (CandidateMask singles = tally.exactlyOnce(); singles != 0;
-                 singles = bits::ClearLowBit(singles)) {
-                const int digit = bits::LowDigit(singles);
-                for (int i = 0; i < 3; ++i) {
-                    for (int j = 0; j < 3; ++j) {
-                        const int cell = start + i + 9 * j;
-                        if (holdsEmpty(state, cell, digit))
-                            placeHiddenSingle(state, cell, digit, Propagation::ByPainting);
-                    }
-                }
-            }
+            placeHiddenSingles(state, boxCellsByColumn(start));
             if (state.changeCount() == before) {
                 quietKnown[box] = true;
                 quietAt[box] = before;

@@ -2,6 +2,8 @@
 
 #include "key_table.h"
 
+#include <stdexcept>
+
 namespace sudoku {
 
 void startUp(SudokuForm& form, int screenHeight)
@@ -29,20 +31,21 @@ void typeDigit(SudokuForm& form, int digit)
     form.FormKeyUp(vk::Key1 + digit - 1);
 }
 
-void appendBoard(std::string& out, const PuzzleState& state)
+void typeInto(SudokuForm& form, int cell, int digit)
 {
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        const char ch = state.Board(cell);
-        out.push_back(ch == EmptyCell ? '.' : ch);
-    }
+    selectCell(form, cell);
+    typeDigit(form, digit);
 }
 
-std::string boardString(const PuzzleState& state)
+void typeGivens(SudokuForm& form, std::string_view puzzle)
 {
-    std::string board;
-    board.reserve(CellCount);
-    appendBoard(board, state);
-    return board;
+    if (puzzle.size() != CellCount)
+        throw std::invalid_argument("a puzzle needs 81 characters");
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const char ch = puzzle[cell - 1];
+        if (isDigitChar(ch))
+            typeInto(form, cell, ch - '0');
+    }
 }
 
 std::string dumpState(const SudokuForm& form)

@@ -6,9 +6,11 @@
 // The command-line companion, the tests and the benchmarks all drive the
 // form through these.
 
+#include "board_text.h"
 #include "sudoku_form.h"
 
 #include <string>
+#include <string_view>
 
 namespace sudoku {
 
@@ -29,10 +31,11 @@ Point clickPoint(const Metrics& metrics, int cell);
 void selectCell(SudokuForm& form, int cell);
 // Releases the main-keyboard key of a digit 1..9.
 void typeDigit(SudokuForm& form, int digit);
-
-// The board as 81 characters, '.' for an empty cell, appended to `out`.
-void appendBoard(std::string& out, const PuzzleState& state);
-std::string boardString(const PuzzleState& state);
+// A click in the cell, then the digit's key.
+void typeInto(SudokuForm& form, int cell, int digit);
+// The givens of a puzzle (81 characters, '1'-'9' a given), each typed into
+// its cell in reading order.
+void typeGivens(SudokuForm& form, std::string_view puzzle);
 
 // The 18 lines of the puzzle file as Save writes them, each ended by a line
 // feed, then the line

@@ -9,6 +9,7 @@
 #include "board_painter.h"
 #include "calcs.h"
 #include "canvas.h"
+#include "help_picture_kind.h"
 #include "puzzle_file.h"
 #include "puzzle_state.h"
 
@@ -29,8 +30,6 @@ struct MenuChecks
     bool manualPlus = false; // miManualPlus
     friend bool operator==(const MenuChecks&, const MenuChecks&) = default;
 };
-
-enum class HelpPicture { None, About, Instructions };
 
 class SudokuForm
 {

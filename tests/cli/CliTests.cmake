@@ -7,7 +7,7 @@
 
 file(GLOB CLI_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cli/*.cpp)
 add_executable(cli_tests ${CLI_TEST_SOURCES})
-target_link_libraries(cli_tests PRIVATE sudoku_cli sudoku_reference sudoku_test_support GTest::gtest_main
+target_link_libraries(cli_tests PRIVATE sudoku_cli sudoku_reference sudoku_form_test_support GTest::gtest_main
     sudoku_warnings)
 gtest_discover_tests(cli_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 

@@ -4,10 +4,10 @@
 
 #include "command_line.h"
 #include "form_driver.h"
+#include "form_fixtures.h"
 #include "reference_engine.h"
 #include "replay_command.h"
 #include "solve_command.h"
-#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -150,8 +150,7 @@ TEST(Solve, StatsCountEachOutcome)
 
 TEST(Solve, CollectionsGiveConsistentOutcomesAndMatchTheReferenceSolver)
 {
-    SKIP_WITHOUT_PUZZLE_COLLECTIONS();
-    const std::vector<std::string> puzzles = test::loadPuzzles("top95.txt");
+    const std::vector<std::string> puzzles = loadPuzzleCollection(SUDOKU_PUZZLE_DIR, "top95.txt");
     ASSERT_FALSE(puzzles.empty());
     SudokuForm form;
     startUp(form);
@@ -183,10 +182,7 @@ TEST(Solve, CollectionsGiveConsistentOutcomesAndMatchTheReferenceSolver)
                 reference.typeDigit(cell, puzzle[cell - 1] - '0');
         }
         reference.continueCommand();
-        std::string expected;
-        for (int cell = 1; cell <= CellCount; ++cell)
-            expected += reference.board(cell) == EmptyCell ? '.' : reference.board(cell);
-        EXPECT_EQ(board, expected);
+        EXPECT_EQ(board, boardString([&reference](int cell) { return reference.board(cell); }));
     }
 }
 

@@ -1,8 +1,9 @@
 // The puzzle state's primitives and the stamped history.
 
+#include "board_text.h"
 #include "calcs.h"
+#include "engine_fixtures.h"
 #include "puzzle_state.h"
-#include "test_support.h"
 
 #include <gtest/gtest.h>
 

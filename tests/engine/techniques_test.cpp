@@ -2,8 +2,9 @@
 // out of the way, so a test sees exactly what the technique itself did;
 // Manual + Scan lets only the candidate scan follow.
 
+#include "board_text.h"
 #include "calcs.h"
-#include "test_support.h"
+#include "engine_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +327,110 @@ INSTANTIATE_TEST_SUITE_P(BandPatterns, Band,
         BandCase { "middle_band", boardWith({ { 41, '7' }, { 52, '1' }, { 53, '2' }, { 54, '3' } }), 41,
             { 28, 29, 30 }, 7, true }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One fixture per offset pair of the pass: a 5 in cell 1 and a full probe
+// segment without a 5 where the pair looks. Only that pair applies (no other
+// pair finds its probe segment full, and the probe's own digits stand in a
+// full segment), and the whole pass must take the 5 from exactly the target
+// segment, nothing else.
+//
+//     pair      probe segment   target segment
+//     (11, 23)  13-15           25-27
+//     (14, 20)  16-18           22-24
+//     (20, 14)  22-24           16-18
+//     (23, 11)  25-27           13-15
+struct OffsetPairCase
+{
+    const char* name;
+    int probeStart;
+    int targetStart;
+    friend void PrintTo(const OffsetPairCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BandOffsetPair : public ::testing::TestWithParam<OffsetPairCase>
+{
+};
+
+TEST_P(BandOffsetPair, PassRemovesTheDigitFromTheTargetSegmentOnly)
+{
+    const OffsetPairCase& c = GetParam();
+    PuzzleState s;
+    test::loadBoard(s,
+        boardWith(
+            { { 1, '5' }, { c.probeStart, '1' }, { c.probeStart + 1, '2' }, { c.probeStart + 2, '3' } }));
+    s.ManualMode = true;
+    std::array<CandidateMask, CellCount> expected {};
+    for (int cell = 1; cell <= CellCount; ++cell)
+        expected[cell - 1] = s.candidateMask(cell);
+    for (int cell = c.targetStart; cell < c.targetStart + 3; ++cell) {
+        ASSERT_TRUE(s.Candidates(cell, 5)) << c.name << " fixture, cell " << cell;
+        expected[cell - 1] &= static_cast<CandidateMask>(~digitBit(5));
+    }
+    BandPatterns(s);
+    for (int cell = 1; cell <= CellCount; ++cell)
+        EXPECT_EQ(test::candidateString(s.candidateMask(cell)), test::candidateString(expected[cell - 1]))
+            << c.name << ", cell " << cell;
+}
+
+INSTANTIATE_TEST_SUITE_P(BandPatterns, BandOffsetPair,
+    ::testing::Values(OffsetPairCase { "pair_11_23", 13, 25 }, OffsetPairCase { "pair_14_20", 16, 22 },
+        OffsetPairCase { "pair_20_14", 22, 16 }, OffsetPairCase { "pair_23_11", 25, 13 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The full-segment marks are worked out afresh by every pass: after a digit
+// of a full segment is taken back (Undo) or deleted, the segment's old mark
+// must neither make it a probe that finds the pattern nor keep its own
+// digits from being sources.
+TEST(BandPatterns, MarksFollowADigitTakenBackByUndo)
+{
+    PuzzleState s;
+    test::loadBoard(s, boardWith({ { 1, '5' }, { 13, '1' }, { 14, '2' } }));
+    s.ManualMode = true;
+    s.StampMove();
+    // The move that fills segment 13-15; the pass then finds the pattern.
+    s.SetBoard(15, '3');
+    s.SetCellCandidates(15, false);
+    BandPatterns(s);
+    ASSERT_TRUE(s.RowSegmentFull(13));
+    ASSERT_FALSE(s.Candidates(25, 5));
+    s.StampMove();
+    s.UndoMove();
+    ASSERT_TRUE(s.isEmpty(15));
+    ASSERT_TRUE(s.Candidates(25, 5));
+    BandPatterns(s);
+    for (const int cell : { 25, 26, 27 })
+        EXPECT_TRUE(s.Candidates(cell, 5)) << "segment 13-15 is not full any more, cell " << cell;
+    EXPECT_FALSE(s.RowSegmentFull(13));
+}
+
+TEST(BandPatterns, MarksFollowADeletedDigit)
+{
+    PuzzleState s;
+    // Segment 1-3 full: cell 1 is no source. Segment 13-15 full: the probe.
+    test::loadBoard(
+        s, boardWith({ { 1, '5' }, { 2, '8' }, { 3, '9' }, { 13, '1' }, { 14, '2' }, { 15, '3' } }));
+    s.ManualMode = true;
+    BandPatterns(s);
+    ASSERT_TRUE(s.Candidates(25, 5));
+    // Empties a cell as the Delete key does: all candidates rebuilt, no solving.
+    const auto deleteDigit = [&s](int cell) {
+        s.SetBoard(cell, EmptyCell);
+        s.SetCellCandidates(cell, true);
+        s.RebuildCandidates = true;
+        RecomputeCandidates(s);
+    };
+    deleteDigit(3); // cell 1 becomes a source
+    BandPatterns(s);
+    for (const int cell : { 25, 26, 27 })
+        EXPECT_FALSE(s.Candidates(cell, 5)) << "cell 1 is a source again, cell " << cell;
+    // Delete cell 14: the probe segment is no longer full, so after the
+    // rebuild the 5 stays in the target segment.
+    deleteDigit(14);
+    ASSERT_TRUE(s.Candidates(25, 5));
+    BandPatterns(s);
+    for (const int cell : { 25, 26, 27 })
+        EXPECT_TRUE(s.Candidates(cell, 5)) << "segment 13-15 is not full any more, cell " << cell;
+}
 
 TEST(BandPatterns, NoPatternFromASourceInAFullSegment)
 {

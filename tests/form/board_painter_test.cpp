@@ -1,8 +1,8 @@
 // The board's pixels as drawing calls at CellSize 63.
 
 #include "board_painter.h"
+#include "form_fixtures.h"
 #include "sudoku_form.h"
-#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -82,8 +82,7 @@ TEST(FormPaint, BlankNewPuzzleShowsOnlyTheGridAndNeverStartsTheSolver)
 {
     test::RecordingCanvas canvas;
     SudokuForm form(&canvas);
-    form.FormCreate(768);
-    form.FormActivate();
+    startUp(form);
     canvas.calls.clear();
     form.state().Changed = true;
     form.FormPaint({ 0, 0, 595, 610 });

@@ -1,11 +1,13 @@
 // Keyboard and mouse entry, the entry modes and Undo, through the form
 // exactly as the window forwards its events.
 
+#include "form_fixtures.h"
 #include "key_table.h"
 #include "sudoku_form.h"
-#include "test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace sudoku {
 namespace {
@@ -18,17 +20,17 @@ class Entry : public ::testing::Test
 protected:
     Entry()
     {
-        form.FormCreate(768); // CellSize 63
-        form.FormActivate();
+        startUp(form); // CellSize 63
         canvas.calls.clear();
     }
     PuzzleState& s() { return form.state(); }
     void select(int cell) { s().CurrentCell = cell; }
     void key(int virtualKey) { form.FormKeyUp(virtualKey); }
+    // Selects without a click, so that only what the key draws is recorded.
     void type(int cell, int digit)
     {
         select(cell);
-        key(vk::Key1 + digit - 1);
+        typeDigit(form, digit);
     }
     // The board as the user left it with the solver off.
     void loadWithoutSolving(std::string_view board)
@@ -282,6 +284,52 @@ TEST_F(Entry, UndoStepsBackWholeMoves)
     EXPECT_EQ(s().MoveCount, 1);
     EXPECT_EQ(boardString(s()), std::string(81, '.'));
 }
+
+// Painting a cell ends the change that asked for the paint. Under Manual
+// the solver never runs, so nothing else clears Changed: if the paint of the
+// typed digit (or of the toggled candidates) left it set, the repaint of
+// every cell by the next Undo, with Manual switched off, would start the
+// solver on the board that Undo left.
+struct ManualThenUndoCase
+{
+    const char* name;
+    bool toggleCandidateLast; // a candidate switched off after the last digit
+    friend void PrintTo(const ManualThenUndoCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ManualThenUndo : public Entry, public ::testing::WithParamInterface<ManualThenUndoCase>
+{
+};
+
+TEST_P(ManualThenUndo, UndoRepaintsWithoutSolving)
+{
+    form.miManualClick();
+    type(1, 5); // move 2
+    std::array<CandidateMask, CellCount> expected {};
+    for (int cell = 1; cell <= CellCount; ++cell)
+        expected[cell - 1] = s().candidateMask(cell);
+    ASSERT_TRUE(s().Candidates(3, 5)) << "Manual: the 5 of cell 1 excluded nothing";
+    type(2, 3); // move 3, the one Undo takes back
+    if (GetParam().toggleCandidateLast) {
+        key(vk::CapsLock);
+        select(3);
+        key(vk::Key1 + 6); // candidate 7 of cell 3 off, not stamped: Undo keeps it off
+        key(vk::CapsLock);
+        expected[3 - 1] &= static_cast<CandidateMask>(~digitBit(7));
+    }
+    form.miManualClick();
+    form.miUndoClick();
+    EXPECT_EQ(s().Board(1), '5');
+    EXPECT_TRUE(s().isEmpty(2));
+    for (int cell = 1; cell <= CellCount; ++cell)
+        EXPECT_EQ(test::candidateString(s().candidateMask(cell)), test::candidateString(expected[cell - 1]))
+            << "cell " << cell;
+}
+
+INSTANTIATE_TEST_SUITE_P(Entry, ManualThenUndo,
+    ::testing::Values(ManualThenUndoCase { "digit_painted_last", false },
+        ManualThenUndoCase { "candidates_painted_last", true }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Entry, NewClearsTheBoardWithoutDrawingAFrame)
 {

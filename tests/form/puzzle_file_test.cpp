@@ -3,10 +3,9 @@
 // saves that replace a file only when they are complete.
 
 #include "errors.h"
-#include "key_table.h"
+#include "form_fixtures.h"
 #include "puzzle_file.h"
 #include "sudoku_form.h"
-#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -218,16 +217,8 @@ TEST(PuzzleFileWriting, ReplacesTheFileAsAWholeAndLeavesNoTemporary)
 class FormFiles : public ::testing::Test
 {
 protected:
-    FormFiles()
-    {
-        form.FormCreate(768);
-        form.FormActivate();
-    }
-    void type(int cell, int digit)
-    {
-        form.state().CurrentCell = cell;
-        form.FormKeyUp(vk::Key1 + digit - 1);
-    }
+    FormFiles() { startUp(form); }
+    void type(int cell, int digit) { typeInto(form, cell, digit); }
     SudokuForm form;
     TempFolder folder;
 };

@@ -4,7 +4,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 
 file(GLOB WINDOW_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/window/*.cpp)
 add_executable(window_tests ${WINDOW_TEST_SOURCES})
-target_link_libraries(window_tests PRIVATE sudoku_window sudoku_test_support Qt6::Test GTest::gtest sudoku_warnings)
+target_link_libraries(window_tests PRIVATE sudoku_window sudoku_form_test_support Qt6::Test GTest::gtest sudoku_warnings)
 set_target_properties(window_tests PROPERTIES AUTOMOC ON)
 gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")

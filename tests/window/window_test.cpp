@@ -2,8 +2,10 @@
 // Qt events, the surface's pixels, the menus and the dialogs' questions come out.
 
 #include "board_surface.h"
+#include "form_driver.h"
 #include "help_picture.h"
 #include "key_table.h"
+#include "qt_keys.h"
 #include "qt_printers.h"
 #include "tfrm_sudoku.h"
 #include "window_dialogs.h"
@@ -104,7 +106,11 @@ protected:
     }
     void click(int x, int y) { QTest::mouseClick(&window.surface(), Qt::LeftButton, {}, QPoint(x, y)); }
     // A click in the middle of a cell, as the user selects it.
-    void selectCell(int cell) { click(10 + ((cell - 1) % 9) * 63 + 31, 10 + ((cell - 1) / 9) * 63 + 31); }
+    void selectCell(int cell)
+    {
+        const Point middle = clickPoint(window.form().metrics(), cell);
+        click(middle.x, middle.y);
+    }
     void typeGivens(std::string_view board)
     {
         for (int cell = 1; cell <= 81; ++cell) {
@@ -114,13 +120,7 @@ protected:
             }
         }
     }
-    std::string boardText()
-    {
-        std::string text;
-        for (int cell = 1; cell <= 81; ++cell)
-            text += state().isEmpty(cell) ? '.' : state().Board(cell);
-        return text;
-    }
+    std::string boardText() { return boardString(state()); }
 
     // A logical pixel of the surface: its top-left device pixel.
     QColor pixel(int x, int y)

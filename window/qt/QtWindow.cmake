@@ -10,7 +10,9 @@ set(CMAKE_AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/resources)
 add_library(sudoku_window STATIC
     qt/board_surface.cpp
     qt/help_picture.cpp
+    qt/print_bitmap.cpp
     qt/qt_canvas.cpp
+    qt/qt_keys.cpp
     qt/sudoku_application.cpp
     qt/tfrm_sudoku.cpp
     qt/window_dialogs.cpp

@@ -4,7 +4,7 @@
 // drawn at run time, so it stays sharp at whatever size and device pixel
 // ratio its control has; the control stretches it to fill itself.
 
-#include "sudoku_form.h"
+#include "help_picture_kind.h"
 
 #include <QWidget>
 

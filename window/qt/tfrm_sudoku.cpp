@@ -3,7 +3,9 @@
 #include "board_surface.h"
 #include "errors.h"
 #include "help_picture.h"
-#include "key_table.h"
+#include "print_bitmap.h"
+#include "qt_keys.h"
+#include "qt_rect.h"
 #include "ui_frm_sudoku.h"
 
 #include <QAction>
@@ -20,20 +22,6 @@
 namespace sudoku {
 
 namespace {
-
-QRect toQRect(const Rect& r)
-{
-    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
-// The 16 standard colours of a 4-bit bitmap.
-QList<QRgb> standardPalette()
-{
-    return { qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0), qRgb(0, 0, 128),
-        qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(255, 0, 0),
-        qRgb(0, 255, 0), qRgb(255, 255, 0), qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(0, 255, 255),
-        qRgb(255, 255, 255) };
-}
 
 // Where the window's frame goes: centred on its client area, then moved
 // wholly onto the available area where it fits there.
@@ -55,47 +43,6 @@ bool sizedByWindowManager(const QWidget& window)
 
 } // namespace
 
-int virtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode)
-{
-    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return (keypad ? vk::Numpad0 : vk::Key0) + (qtKey - Qt::Key_0);
-    // The navigation keys, on their own block or on the keypad with Num Lock off.
-    switch (qtKey) {
-    case Qt::Key_Clear:
-        return vk::Clear;
-    case Qt::Key_CapsLock:
-        return vk::CapsLock;
-    case Qt::Key_PageUp:
-        return vk::PageUp;
-    case Qt::Key_PageDown:
-        return vk::PageDown;
-    case Qt::Key_End:
-        return vk::End;
-    case Qt::Key_Home:
-        return vk::Home;
-    case Qt::Key_Left:
-        return vk::Left;
-    case Qt::Key_Up:
-        return vk::Up;
-    case Qt::Key_Right:
-        return vk::Right;
-    case Qt::Key_Down:
-        return vk::Down;
-    case Qt::Key_Delete:
-        return vk::Delete;
-    case Qt::Key_Space:
-        return vk::Space;
-    default:
-        break;
-    }
-    // The main keyboard's digit row by position (X11 key codes 10..18 are
-    // 1..9), for layouts whose unshifted row types other characters.
-    if (!keypad && nativeScanCode >= 10 && nativeScanCode <= 18)
-        return vk::Key1 + int(nativeScanCode - 10);
-    return vk::Unknown;
-}
-
 TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::TFrmSudoku>())
@@ -111,28 +58,41 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
     windowFont.setPixelSize(13);
     setFont(windowFont);
 
+    // The menu items whose whole work is the form's handler.
+    const struct
+    {
+        QAction* action;
+        void (SudokuForm::*handler)();
+    } formItems[] = {
+        { m_ui->miNew, &SudokuForm::miNewClick },
+        { m_ui->miUndo, &SudokuForm::miUndoClick },
+        { m_ui->miManual, &SudokuForm::miManualClick },
+        { m_ui->miManualPlus, &SudokuForm::miManualPlusClick },
+        { m_ui->miNumbers, &SudokuForm::miNumbersClick },
+        { m_ui->miGmode, &SudokuForm::miGmodeClick },
+        { m_ui->miCont, &SudokuForm::miContClick },
+        { m_ui->miAbout, &SudokuForm::miAboutClick },
+        { m_ui->miInstr, &SudokuForm::miInstrClick },
+    };
+    for (const auto& item : formItems) {
+        connect(item.action, &QAction::triggered, this,
+            [this, handler = item.handler] { handle([this, handler] { (m_form.*handler)(); }); });
+    }
+    connect(
+        m_ui->btnClose, &QPushButton::clicked, this, [this] { handle([this] { m_form.BtnCloseClick(); }); });
+    // The menu items with dialogs or printing of the window's own.
     const struct
     {
         QAction* action;
         void (TFrmSudoku::*handler)();
-    } menu[] = {
-        { m_ui->miNew, &TFrmSudoku::miNewClick },
+    } windowItems[] = {
         { m_ui->miOpen, &TFrmSudoku::miOpenClick },
         { m_ui->miSave, &TFrmSudoku::miSaveClick },
         { m_ui->miprint, &TFrmSudoku::miprintClick },
         { m_ui->miQuit, &TFrmSudoku::miQuitClick },
-        { m_ui->miUndo, &TFrmSudoku::miUndoClick },
-        { m_ui->miManual, &TFrmSudoku::miManualClick },
-        { m_ui->miManualPlus, &TFrmSudoku::miManualPlusClick },
-        { m_ui->miNumbers, &TFrmSudoku::miNumbersClick },
-        { m_ui->miGmode, &TFrmSudoku::miGmodeClick },
-        { m_ui->miCont, &TFrmSudoku::miContClick },
-        { m_ui->miAbout, &TFrmSudoku::miAboutClick },
-        { m_ui->miInstr, &TFrmSudoku::miInstrClick },
     };
-    for (const auto& item : menu)
+    for (const auto& item : windowItems)
         connect(item.action, &QAction::triggered, this, item.handler);
-    connect(m_ui->btnClose, &QPushButton::clicked, this, &TFrmSudoku::BtnCloseClick);
 
     m_surface->setFullPaint([this](int width, int height) {
         m_form.FormPaint(Rect { 0, 0, width, height });
@@ -263,11 +223,6 @@ void TFrmSudoku::FormMouseDOWN(int x, int y)
     handle([this, x, y] { m_form.FormMouseDOWN(x, y); });
 }
 
-void TFrmSudoku::miNewClick()
-{
-    handle([this] { m_form.miNewClick(); });
-}
-
 void TFrmSudoku::miOpenClick()
 {
     const std::optional<QString> name = m_dialogs.askOpenFileName(this, m_lastOpenName);
@@ -294,25 +249,7 @@ void TFrmSudoku::miSaveClick()
 
 QImage TFrmSudoku::printBitmap()
 {
-    m_surface->ensureSurface();
-    const qreal ratio = m_surface->image().devicePixelRatio();
-    // One bitmap pixel for each client pixel: at a device pixel ratio above 1
-    // the client pixels are finer, and the bitmap keeps them all.
-    const int side = std::max(1, outerWidth() - 10);
-    QImage bitmap(qRound(side * ratio), qRound(side * ratio), QImage::Format_RGB32);
-    bitmap.fill(Qt::white);
-    // PrintRect widened to the bitmap, so that a grid wider than PrintRect
-    // is printed whole. What the client area shows there is copied, a help
-    // picture over the board included; the rest of the bitmap stays white.
-    const QRect printed
-        = toQRect(m_form.PrintRect()).united(QRect(0, 0, side, side)).intersected(m_surface->rect());
-    if (!printed.isEmpty()) {
-        QImage shown = m_surface->grab(printed).toImage();
-        shown.setDevicePixelRatio(1); // pixel for pixel
-        QPainter painter(&bitmap);
-        painter.drawImage(QPoint(qRound(printed.x() * ratio), qRound(printed.y() * ratio)), shown);
-    }
-    return bitmap.convertToFormat(QImage::Format_Indexed8, standardPalette(), Qt::ThresholdDither);
+    return sudoku::printBitmap(*m_surface, m_form.PrintRect(), outerWidth());
 }
 
 void TFrmSudoku::printTo(QPrinter& printer)
@@ -348,51 +285,6 @@ void TFrmSudoku::miprintClick()
 void TFrmSudoku::miQuitClick()
 {
     close();
-}
-
-void TFrmSudoku::miUndoClick()
-{
-    handle([this] { m_form.miUndoClick(); });
-}
-
-void TFrmSudoku::miManualClick()
-{
-    handle([this] { m_form.miManualClick(); });
-}
-
-void TFrmSudoku::miManualPlusClick()
-{
-    handle([this] { m_form.miManualPlusClick(); });
-}
-
-void TFrmSudoku::miNumbersClick()
-{
-    handle([this] { m_form.miNumbersClick(); });
-}
-
-void TFrmSudoku::miGmodeClick()
-{
-    handle([this] { m_form.miGmodeClick(); });
-}
-
-void TFrmSudoku::miContClick()
-{
-    handle([this] { m_form.miContClick(); });
-}
-
-void TFrmSudoku::miAboutClick()
-{
-    handle([this] { m_form.miAboutClick(); });
-}
-
-void TFrmSudoku::miInstrClick()
-{
-    handle([this] { m_form.miInstrClick(); });
-}
-
-void TFrmSudoku::BtnCloseClick()
-{
-    handle([this] { m_form.BtnCloseClick(); });
 }
 
 } // namespace sudoku

@@ -46,9 +46,7 @@ public:
 
     SudokuForm& form() { return m_form; }
     BoardSurface& surface() { return *m_surface; }
-    // The printed picture: a square as wide as the window's outer width minus 10,
-    // with PrintRect (widened to the bitmap) copied from the surface, in the
-    // 16 standard colours.
+    // The printed picture (print_bitmap.h) of the board as it stands.
     QImage printBitmap();
     int outerHeight() const { return height() + NominalFrameHeight; }
     int outerWidth() const { return width() + NominalFrameWidth; }
@@ -56,21 +54,13 @@ public:
     // Keys the window sees before its controls do.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // The handlers, as the menu calls them.
-    void miNewClick();
+    // The handlers of the window's own: the file dialogs, printing and
+    // closing. The other menu items and the Close button go straight to the
+    // form's handlers of the same names (see the constructor's tables).
     void miOpenClick();
     void miSaveClick();
     void miprintClick();
     void miQuitClick();
-    void miUndoClick();
-    void miManualClick();
-    void miManualPlusClick();
-    void miNumbersClick();
-    void miGmodeClick();
-    void miContClick();
-    void miAboutClick();
-    void miInstrClick();
-    void BtnCloseClick();
     void FormKeyUp(int virtualKey);
     void FormMouseDOWN(int x, int y);
 
@@ -94,8 +84,5 @@ private:
     QString m_lastOpenName;
     bool m_resizing = false;
 };
-
-// The key code of a Qt key event, as the board's key table knows keys.
-int virtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode);
 
 } // namespace sudoku

@@ -1,10 +1,7 @@
-#include "test_support.h"
+#include "engine_fixtures.h"
 
 #include "calcs.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 namespace sudoku::test {
@@ -51,49 +48,6 @@ std::string candidateString(CandidateMask candidates)
             text += digitChar(d);
     }
     return text;
-}
-
-bool havePuzzleCollections()
-{
-    return std::filesystem::is_directory(SUDOKU_PUZZLE_DIR);
-}
-
-std::vector<std::string> loadPuzzles(const std::string& fileName)
-{
-    if (!havePuzzleCollections())
-        return {};
-    std::ifstream in(std::string(SUDOKU_PUZZLE_DIR) + "/" + fileName);
-    if (!in)
-        throw std::runtime_error("cannot read puzzle collection " + fileName);
-    std::vector<std::string> puzzles;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.size() >= CellCount)
-            puzzles.push_back(line.substr(0, CellCount));
-    }
-    return puzzles;
-}
-
-} // namespace sudoku::test
-
-namespace sudoku::test {
-
-bool RecordingCanvas::contains(const std::string& call) const
-{
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
-
-std::string RecordingCanvas::colorName(Color c)
-{
-    if (c == White)
-        return "white";
-    if (c == Black)
-        return "black";
-    if (c == Red)
-        return "red";
-    if (c == Green)
-        return "green";
-    return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
 }
 
 } // namespace sudoku::test

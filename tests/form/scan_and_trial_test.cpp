@@ -2,9 +2,8 @@
 
 #include "bit_tricks.h"
 #include "calcs.h"
-#include "key_table.h"
+#include "form_fixtures.h"
 #include "sudoku_form.h"
-#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +17,10 @@ struct Session
 {
     Session()
     {
-        form.FormCreate(768);
+        startUp(form);
         form.state().setPainter(&paints);
-        form.FormActivate();
-        paints.events.clear();
     }
-    void typeGivens(const std::string& puzzle)
-    {
-        for (int cell = 1; cell <= CellCount; ++cell) {
-            const char ch = puzzle[cell - 1];
-            if (!isDigitChar(ch))
-                continue;
-            form.state().CurrentCell = cell;
-            form.FormKeyUp(vk::Key1 + (ch - '1'));
-        }
-    }
+    void typeGivens(const std::string& puzzle) { sudoku::typeGivens(form, puzzle); }
     PuzzleState& state() { return form.state(); }
     SudokuForm form;
     test::RecordingPainter paints;
@@ -68,8 +56,7 @@ TEST(SolvingLoop, WorksOutEverythingBeforeTheTypedCellIsPainted)
         if (!isDigitChar(easy[cell - 1]) || !session.state().isEmpty(cell))
             continue;
         session.paints.events.clear();
-        session.state().CurrentCell = cell;
-        session.form.FormKeyUp(vk::Key1 + (easy[cell - 1] - '1'));
+        typeInto(session.form, cell, easy[cell - 1] - '0');
         // The typed cell is painted last, after everything the solver did.
         ASSERT_FALSE(session.paints.events.empty());
         EXPECT_EQ(session.paints.events.back().cell, cell);
@@ -103,56 +90,6 @@ TEST(SolvingLoop, ManualScanOnlyKeepsCandidatesAndManualKeepsThemAll)
     }
 }
 
-TEST(RecomputeCandidates, KeepsRemovalsUnlessRebuilding)
-{
-    PuzzleState s;
-    test::loadBoard(s, Euler1);
-    s.ManualMode = true;
-    int target = 0; // an empty cell whose box, row and column hold no 5
-    for (int c = 1; c <= CellCount && target == 0; ++c) {
-        if (s.isEmpty(c) && s.Candidates(c, 5))
-            target = c;
-    }
-    ASSERT_NE(target, 0);
-    s.switchCandidate(target, 5, false);
-    RecomputeCandidates(s);
-    EXPECT_FALSE(s.Candidates(target, 5));
-    s.RebuildCandidates = true;
-    RecomputeCandidates(s);
-    EXPECT_TRUE(s.Candidates(target, 5));
-    EXPECT_FALSE(s.RebuildCandidates);
-}
-
-TEST(UnitPredicates, AskForDigitsAndForEmptyCells)
-{
-    PuzzleState s;
-    test::loadBoard(s, "........................................7........................................");
-    EXPECT_TRUE(BoxHasDigit(s, 41, EmptyCell));
-    for (int cell = 37; cell <= 45; ++cell)
-        EXPECT_TRUE(RowHasDigit(s, cell, '7')) << cell;
-    EXPECT_FALSE(RowHasDigit(s, 46, '7'));
-    EXPECT_TRUE(ColumnHasDigit(s, 5, '7'));
-    EXPECT_TRUE(BoxHasDigit(s, 31, '7'));
-    EXPECT_FALSE(BoxHasDigit(s, 1, '7'));
-    test::loadBoard(s, "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
-    EXPECT_FALSE(BoxHasDigit(s, 41, EmptyCell));
-    EXPECT_FALSE(RowHasDigit(s, 41, EmptyCell));
-    EXPECT_FALSE(ColumnHasDigit(s, 41, EmptyCell));
-}
-
-TEST(SolvingLoop, OnACompleteBoardMakesOnePassAndChangesNothing)
-{
-    PuzzleState s;
-    test::RecordingPainter paints;
-    test::loadBoard(s, "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
-    s.setPainter(&paints);
-    s.Changed = true;
-    s.DrawCell(1);
-    EXPECT_EQ(s.solverMemo().maxDepth(), 1);
-    EXPECT_EQ(paints.events.size(), 1u);
-    EXPECT_FALSE(s.Changed);
-}
-
 TEST(SolvingLoop, DuringATrialPaintsNothingAndKeepsTheTriedCellsCandidates)
 {
     Session session;
@@ -174,7 +111,6 @@ TEST(SolvingLoop, DuringATrialPaintsNothingAndKeepsTheTriedCellsCandidates)
 // thread given only 1 MiB.
 TEST(SolvingLoop, DeepestNestingFitsASmallStack)
 {
-    SKIP_WITHOUT_PUZZLE_COLLECTIONS();
     struct Run
     {
         int deepest = 0;
@@ -183,7 +119,7 @@ TEST(SolvingLoop, DeepestNestingFitsASmallStack)
     auto work = [](void* arg) -> void* {
         auto* r = static_cast<Run*>(arg);
         for (const char* file : { "hardest.txt", "top95.txt" }) {
-            for (const std::string& p : test::loadPuzzles(file)) {
+            for (const std::string& p : loadPuzzleCollection(SUDOKU_PUZZLE_DIR, file)) {
                 Session session;
                 session.typeGivens(p);
                 session.form.miContClick();
@@ -269,8 +205,7 @@ TEST(TrialStep, NoDecisionLeavesTheStateExactlyAsItWasAndPaintsNothing)
     while (!s.isEmpty(empty))
         ++empty;
     const int digit = bits::LowDigit(s.candidateMask(empty));
-    s.CurrentCell = empty;
-    session.form.FormKeyUp(vk::Key1 + digit - 1);
+    typeInto(session.form, empty, digit);
     EXPECT_FALSE(session.paints.events.empty());
 }
 
@@ -285,19 +220,6 @@ TEST(TrialStep, WithoutTwoCandidateCellsNothingHappens)
     EXPECT_EQ(session.form.currentContents(), before);
     EXPECT_TRUE(session.paints.events.empty());
     EXPECT_EQ(s.PlacedCount(), 1);
-}
-
-TEST(Continue, OnAContradictoryBoardTakesOneStepThenStops)
-{
-    PuzzleState s;
-    test::loadBoard(s, std::string(81, '.'));
-    s.setCandidateMask(80, 0); // an empty cell without candidates
-    test::setCandidateDigits(s, 5, "27");
-    test::setCandidateDigits(s, 60, "13");
-    ContinueCommand(s);
-    EXPECT_EQ(s.Board(5), '7'); // the first trial reports 99, so the higher digit is written
-    EXPECT_EQ(s.PlacedCount(), Contradiction);
-    EXPECT_TRUE(s.isEmpty(60)) << "one step only: the next two-candidate cell was not tried";
 }
 
 TEST(Continue, UndoTakesBackOnlyTheLastStampedMove)

@@ -2,10 +2,10 @@
 // same paints in the same order and the same states, key by key, and so must
 // Continue and Undo afterwards.
 
-#include "key_table.h"
+#include "bit_tricks.h"
+#include "form_fixtures.h"
 #include "reference_engine.h"
 #include "sudoku_form.h"
-#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,20 @@ namespace {
 using test::PaintEvent;
 using test::RecordingPainter;
 
+enum class Mode {
+    Solving,
+    ManualScan,
+    Manual,
+};
+
 class SideBySide
 {
 public:
     SideBySide()
         : m_reference(&m_referencePaints)
     {
-        m_form.FormCreate(768);
+        // The painter goes in before activation, so that New's paints are compared too.
+        m_form.FormCreate(DriverScreenHeight);
         m_form.state().setPainter(&m_enginePaints);
         m_form.FormActivate();
         m_reference.newPuzzle();
@@ -29,8 +36,7 @@ public:
 
     void type(int cell, int digit)
     {
-        m_form.state().CurrentCell = cell;
-        m_form.FormKeyUp(vk::Key1 + digit - 1);
+        typeInto(m_form, cell, digit);
         m_reference.typeDigit(cell, digit);
     }
     void undo()
@@ -38,6 +44,18 @@ public:
         m_form.miUndoClick();
         m_reference.undo();
     }
+    // Entry > Manual + Scan or Entry > Manual, on or off again; Solving changes nothing.
+    void switchMode(Mode mode)
+    {
+        if (mode == Mode::ManualScan) {
+            m_form.miManualPlusClick();
+            m_reference.manualScan = !m_reference.manualScan;
+        } else if (mode == Mode::Manual) {
+            m_form.miManualClick();
+            m_reference.manualMode = !m_reference.manualMode;
+        }
+    }
+    const PuzzleState& state() const { return m_form.state(); }
     void continueCommand()
     {
         m_form.miContClick();
@@ -118,9 +136,8 @@ class EngineMatchesReference : public ::testing::TestWithParam<Collection>
 
 TEST_P(EngineMatchesReference, PaintForPaintAndStateForState)
 {
-    SKIP_WITHOUT_PUZZLE_COLLECTIONS();
     const Collection collection = GetParam();
-    const std::vector<std::string> puzzles = test::loadPuzzles(collection.file);
+    const std::vector<std::string> puzzles = loadPuzzleCollection(SUDOKU_PUZZLE_DIR, collection.file);
     ASSERT_FALSE(puzzles.empty());
     for (std::size_t i = 0; i < puzzles.size(); i += collection.every) {
         if (!agreeOn(puzzles[i], collection.withContinue))
@@ -137,22 +154,70 @@ INSTANTIATE_TEST_SUITE_P(Collections, EngineMatchesReference,
         return name.substr(0, name.find_first_of(".-"));
     });
 
-// Mistyped digits, Manual + Scan and Manual go through the same paths.
-TEST(EngineMatchesReference, ContradictionsAndModes)
+// Mistyped digits and the two manual modes go through the same paths: in
+// each mode, wrong digits in the first row (some refused, some contradicting
+// and taken back at once), then the givens; then the mode is switched off
+// again, so the next digit starts the solver on everything typed so far,
+// and Continue and Undo follow.
+struct ModeCase
 {
-    SKIP_WITHOUT_PUZZLE_COLLECTIONS();
-    const std::vector<std::string> puzzles = test::loadPuzzles("top95.txt");
+    const char* name;
+    Mode mode;
+    friend void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ContradictionsAndModes : public ::testing::TestWithParam<ModeCase>
+{
+};
+
+TEST_P(ContradictionsAndModes, KeyForKeyLikeTheReference)
+{
+    const Mode mode = GetParam().mode;
+    const std::vector<std::string> puzzles = loadPuzzleCollection(SUDOKU_PUZZLE_DIR, "top95.txt");
+    ASSERT_GE(puzzles.size(), 10u);
     for (std::size_t i = 0; i < 10; ++i) {
         SideBySide pair;
         const std::string& puzzle = puzzles[i];
+        const std::string where = GetParam().name + std::string(", puzzle ") + std::to_string(i + 1);
+        pair.switchMode(mode);
         // A wrong digit first in every empty cell of the first row that takes one.
         for (int cell = 1; cell <= 9; ++cell) {
             if (!isDigitChar(puzzle[cell - 1]))
                 pair.type(cell, (cell % 9) + 1);
         }
-        ASSERT_TRUE(pair.same("wrong digits of puzzle " + std::to_string(i)));
+        ASSERT_TRUE(pair.same(where + ", wrong digits"));
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            if (!isDigitChar(puzzle[cell - 1]))
+                continue;
+            pair.type(cell, puzzle[cell - 1] - '0');
+            ASSERT_TRUE(pair.same(where + ", the given of cell " + std::to_string(cell)));
+        }
+        pair.switchMode(mode);
+        // The lowest digit its units allow, into the first empty cell that
+        // allows one.
+        const PuzzleState& state = pair.state();
+        int target = 0;
+        CandidateMask allowed = 0;
+        for (int cell = 1; cell <= CellCount && allowed == 0; ++cell) {
+            target = cell;
+            if (state.isEmpty(cell))
+                allowed = static_cast<CandidateMask>(AllCandidates
+                    & ~(state.rowDigits(cell) | state.columnDigits(cell) | state.boxDigits(cell)));
+        }
+        ASSERT_NE(allowed, 0) << where;
+        pair.type(target, bits::LowDigit(allowed));
+        ASSERT_TRUE(pair.same(where + ", the first digit with the mode off again"));
+        pair.continueCommand();
+        ASSERT_TRUE(pair.same(where + ", Continue"));
+        pair.undo();
+        ASSERT_TRUE(pair.same(where + ", Undo"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EngineMatchesReference, ContradictionsAndModes,
+    ::testing::Values(ModeCase { "solving", Mode::Solving }, ModeCase { "manual_scan", Mode::ManualScan },
+        ModeCase { "manual", Mode::Manual }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace sudoku
