@@ -20,10 +20,32 @@ DigitPair pairDigits(const PuzzleState& state, int cell)
     return { bits::LowDigit(mask), bits::LowDigit(bits::ClearLowBit(mask)) };
 }
 
-void removePair(PuzzleState& state, int cell, DigitPair pair)
+// A step whose reason is two cells of a unit; the digits are the pair's, or
+// the one digit of a pointing pair.
+Step pairStep(StepTechnique technique, UnitKind unit, int unitIndex, int a, int b, int cell, int digit)
 {
-    state.RemoveCandidate(cell, pair.low);
-    state.RemoveCandidate(cell, pair.high);
+    Step step { .kind = StepKind::Elimination,
+        .technique = technique,
+        .unit = unit,
+        .unitIndex = static_cast<std::uint8_t>(unitIndex),
+        .cell = static_cast<std::uint8_t>(cell),
+        .digit = static_cast<std::uint8_t>(digit) };
+    step.cells = { static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b) };
+    return step;
+}
+
+// The naked pair a, b of a unit removes its digits from another cell.
+void removePair(PuzzleState& state, int cell, DigitPair pair, UnitKind unit, int unitIndex, int a, int b)
+{
+    const auto why = [&](int digit) {
+        return [&, digit] {
+            Step step = pairStep(StepTechnique::NakedPair, unit, unitIndex, a, b, cell, digit);
+            step.digits = { static_cast<std::uint8_t>(pair.low), static_cast<std::uint8_t>(pair.high) };
+            return step;
+        };
+    };
+    state.RemoveCandidate(cell, pair.low, why(pair.low));
+    state.RemoveCandidate(cell, pair.high, why(pair.high));
 }
 
 // The conditions under which RemoveFromRowExcept and RemoveFromColumnExcept act.
@@ -75,6 +97,15 @@ void pointingStep(PuzzleState& state, int start, int digit)
     }
 }
 
+void removeFromHiddenPair(PuzzleState& state, int start, int cell, int digit, int p, int q, int x, int y)
+{
+    state.RemoveCandidate(cell, digit, [&] {
+        Step step = pairStep(StepTechnique::HiddenPair, UnitKind::Box, boxIndexOf(start), p, q, cell, digit);
+        step.digits = { static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y) };
+        return step;
+    });
+}
+
 void hiddenPairStep(PuzzleState& state, int start, const int* list, int length)
 {
     for (int i = 0; i < length - 1; ++i) {
@@ -91,8 +122,8 @@ void hiddenPairStep(PuzzleState& state, int start, const int* list, int length)
             for (int z = 1; z <= DigitCount; ++z) {
                 if (z == x || z == y)
                     continue;
-                state.RemoveCandidate(p, z);
-                state.RemoveCandidate(q, z);
+                removeFromHiddenPair(state, start, p, z, p, q, x, y);
+                removeFromHiddenPair(state, start, q, z, p, q, x, y);
             }
         }
     }
@@ -115,7 +146,7 @@ void NakedPairRows(PuzzleState& state)
                 for (int c = 0; c < UnitSize; ++c) {
                     const int other = cellAt(row, c);
                     if (other != a && other != b && state.isEmpty(other))
-                        removePair(state, other, pair);
+                        removePair(state, other, pair, UnitKind::Row, row, a, b);
                 }
             }
         }
@@ -139,7 +170,7 @@ void NakedPairColumns(PuzzleState& state)
             for (int r = 0; r < UnitSize; ++r) {
                 const int other = cellAt(r, column);
                 if (other != a && other != b && state.isEmpty(other))
-                    removePair(state, other, pair);
+                    removePair(state, other, pair, UnitKind::Column, column, a, b);
             }
         }
     }
@@ -163,7 +194,7 @@ void NakedPairBoxes(PuzzleState& state)
                 for (int j = 1; j <= 9; ++j) {
                     const int other = BoxCell(start, j);
                     if (other != a && other != b && state.isEmpty(other))
-                        removePair(state, other, pair);
+                        removePair(state, other, pair, UnitKind::Box, boxIndexOf(start), a, b);
                 }
             }
         }
@@ -176,8 +207,11 @@ void RemoveFromRowExcept(PuzzleState& state, int a, int b, int digit)
         return;
     const int rowStart = a - ((a - 1) % 9);
     for (int cell = rowStart; cell <= rowStart + 8; ++cell) {
-        if (cell != a && cell != b)
-            state.RemoveCandidate(cell, digit);
+        if (cell != a && cell != b) {
+            state.RemoveCandidate(cell, digit, [&] {
+                return pairStep(StepTechnique::Pointing, UnitKind::Row, rowOf(a), a, b, cell, digit);
+            });
+        }
     }
 }
 
@@ -188,8 +222,11 @@ void RemoveFromColumnExcept(PuzzleState& state, int a, int b, int digit)
     const int column = (a - 1) % 9;
     for (int row = 0; row < UnitSize; ++row) {
         const int cell = cellAt(row, column);
-        if (cell != a && cell != b)
-            state.RemoveCandidate(cell, digit);
+        if (cell != a && cell != b) {
+            state.RemoveCandidate(cell, digit, [&] {
+                return pairStep(StepTechnique::Pointing, UnitKind::Column, column, a, b, cell, digit);
+            });
+        }
     }
 }
 

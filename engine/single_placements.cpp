@@ -11,8 +11,17 @@ namespace {
 // the column routine recomputes the candidates before painting.
 enum class Propagation { ByPainting, ByRecomputing };
 
-void placeHiddenSingle(PuzzleState& state, int cell, int digit, Propagation propagation)
+void placeHiddenSingle(
+    PuzzleState& state, int cell, int digit, Propagation propagation, UnitKind unit, int unitIndex)
 {
+    state.recordStep([&] {
+        return Step { .kind = StepKind::Placement,
+            .technique = StepTechnique::HiddenSingle,
+            .unit = unit,
+            .unitIndex = static_cast<std::uint8_t>(unitIndex),
+            .cell = static_cast<std::uint8_t>(cell),
+            .digit = static_cast<std::uint8_t>(digit) };
+    });
     state.Changed = true;
     state.SetBoard(cell, digitChar(digit));
     state.SetCellCandidates(cell, false);
@@ -44,6 +53,12 @@ void NakedSingles(PuzzleState& state)
         const int digit = SoleCandidate(state, cell);
         if (digit == 0)
             continue;
+        state.recordStep([&] {
+            return Step { .kind = StepKind::Placement,
+                .technique = StepTechnique::NakedSingle,
+                .cell = static_cast<std::uint8_t>(cell),
+                .digit = static_cast<std::uint8_t>(digit) };
+        });
         state.SetBoard(cell, digitChar(digit));
         state.SetCellCandidates(cell, false);
         // The first placement of a call finds Changed clear and paints without
@@ -70,7 +85,7 @@ void HiddenSingleRows(PuzzleState& state)
             for (int column = 0; column < UnitSize; ++column) {
                 const int cell = cellAt(row, column);
                 if (holdsEmpty(state, cell, digit))
-                    placeHiddenSingle(state, cell, digit, Propagation::ByPainting);
+                    placeHiddenSingle(state, cell, digit, Propagation::ByPainting, UnitKind::Row, row);
             }
         }
     }
@@ -92,7 +107,8 @@ void HiddenSingleColumns(PuzzleState& state)
             for (int row = 0; row < UnitSize; ++row) {
                 const int cell = cellAt(row, column);
                 if (holdsEmpty(state, cell, digit)) {
-                    placeHiddenSingle(state, cell, digit, Propagation::ByRecomputing);
+                    placeHiddenSingle(
+                        state, cell, digit, Propagation::ByRecomputing, UnitKind::Column, column);
                     return;
                 }
             }
@@ -130,7 +146,8 @@ void HiddenSingleBoxes(PuzzleState& state)
                     for (int j = 0; j < 3; ++j) {
                         const int cell = start + i + 9 * j;
                         if (holdsEmpty(state, cell, digit))
-                            placeHiddenSingle(state, cell, digit, Propagation::ByPainting);
+                            placeHiddenSingle(
+                                state, cell, digit, Propagation::ByPainting, UnitKind::Box, box);
                     }
                 }
             }
