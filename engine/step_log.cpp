@@ -77,8 +77,8 @@ std::string why(const Step& s)
     case StepTechnique::TrialContradiction:
         return digit + " in " + cellName(s.cell) + " leaves " + cellName(a) + " without a candidate";
     case StepTechnique::TrialOtherDigit:
-        return "the other candidate, since " + digitText(s.digits[0]) + " in " + cellName(s.cell) + " leaves "
-            + cellName(a) + " without a candidate";
+        return "the other candidate of " + cellName(s.cell) + ", since " + digitText(s.digits[0])
+            + " fails there";
     case StepTechnique::TrialSolution:
         if (s.cell == a)
             return digit + " in " + cellName(a) + " solves the board";
