@@ -38,8 +38,19 @@ void BandPattern(PuzzleState& state, int cell, int probeOffset, int targetOffset
             return;
     }
     const int targetStart = segmentStartOf(Position(cell, targetOffset));
-    for (int i = 0; i < 3; ++i)
-        state.RemoveCandidate(targetStart + i, digit - '0');
+    for (int i = 0; i < 3; ++i) {
+        const int target = targetStart + i;
+        state.RemoveCandidate(target, digit - '0', [&] {
+            Step step { .kind = StepKind::Elimination,
+                .technique = StepTechnique::BandSegment,
+                .unit = UnitKind::Box,
+                .unitIndex = static_cast<std::uint8_t>(boxIndexOf(target)),
+                .cell = static_cast<std::uint8_t>(target),
+                .digit = static_cast<std::uint8_t>(digit - '0') };
+            step.cells = { static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(probeStart) };
+            return step;
+        });
+    }
 }
 
 void BandPatterns(PuzzleState& state)

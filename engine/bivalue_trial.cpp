@@ -1,18 +1,85 @@
 #include "bit_tricks.h"
 #include "calcs.h"
 
+#include <array>
+
 namespace sudoku {
 
 namespace {
 
 // Writes a digit for trial: painting is off, the solving loop still runs.
+// What the trial does is rolled back or kept as a whole, and is recorded as
+// what it proved, so nothing is recorded on the way.
 int tryDigit(PuzzleState& state, int cell, int digit)
 {
+    const RecordingPause pause(state);
     state.SetBoard(cell, digitChar(digit));
     state.TrialActive = true;
     state.Changed = true;
     state.DrawCell(cell);
     return state.PlacedCount();
+}
+
+std::uint8_t small(int value)
+{
+    return static_cast<std::uint8_t>(value);
+}
+
+// The empty cell without candidates that makes PlacedCount report a contradiction.
+int firstDeadCell(const PuzzleState& state)
+{
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (state.isEmpty(cell) && state.candidateMask(cell) == 0)
+            return cell;
+    }
+    return 0;
+}
+
+// The tried digit failed; the other one is written next.
+void recordContradiction(PuzzleState& state, int cell, int failed, int other)
+{
+    if (!state.recording())
+        return;
+    const int dead = firstDeadCell(state);
+    state.recordStep([&] {
+        Step step { .kind = StepKind::Elimination,
+            .technique = StepTechnique::TrialContradiction,
+            .cell = small(cell),
+            .digit = small(failed) };
+        step.cells[0] = small(dead);
+        return step;
+    });
+    state.recordStep([&] {
+        Step step { .kind = StepKind::Placement,
+            .technique = StepTechnique::TrialOtherDigit,
+            .cell = small(cell),
+            .digit = small(other) };
+        step.cells[0] = small(dead);
+        step.digits[0] = small(failed);
+        return step;
+    });
+}
+
+// The tried digit solved the board: the tried cell first, then every cell
+// that the trial filled, in order.
+void recordSolution(PuzzleState& state, const std::array<char, CellCount>& before, int cell, int digit)
+{
+    if (!state.recording())
+        return;
+    const auto placement = [&](int filled) {
+        Step step { .kind = StepKind::Placement,
+            .technique = StepTechnique::TrialSolution,
+            .cell = small(filled),
+            .digit = small(state.Board(filled) - '0') };
+        step.cells[0] = small(cell);
+        step.digits[0] = small(digit);
+        return step;
+    };
+    state.recordStep([&] { return placement(cell); });
+    for (int filled = 1; filled <= CellCount; ++filled) {
+        if (filled != cell && before[filled - 1] == EmptyCell && !state.isEmpty(filled))
+            state.recordStep([&] { return placement(filled); });
+    }
 }
 
 void keepSolution(PuzzleState& state)
@@ -33,12 +100,20 @@ void TrialStep(PuzzleState& state)
         const int lower = bits::LowDigit(mask);
         const int higher = bits::LowDigit(bits::ClearLowBit(mask));
         state.TakeSnapshot();
+        std::array<char, CellCount> before {};
+        if (state.recording()) {
+            for (int c = 1; c <= CellCount; ++c)
+                before[c - 1] = state.Board(c);
+        }
 
         int placed = tryDigit(state, cell, lower);
         if (placed == Solved) {
+            recordSolution(state, before, cell, lower);
             keepSolution(state);
             return;
         }
+        if (placed == Contradiction)
+            recordContradiction(state, cell, lower, higher);
         state.RestoreSnapshot();
         if (placed == Contradiction) {
             // The higher digit is proven: painted (and propagated) while the
@@ -53,9 +128,12 @@ void TrialStep(PuzzleState& state)
 
         placed = tryDigit(state, cell, higher);
         if (placed == Solved) {
+            recordSolution(state, before, cell, higher);
             keepSolution(state);
             return;
         }
+        if (placed == Contradiction)
+            recordContradiction(state, cell, higher, lower);
         state.RestoreSnapshot();
         if (placed == Contradiction) {
             state.TrialActive = false;

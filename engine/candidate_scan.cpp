@@ -10,6 +10,51 @@ CandidateMask presentDigits(const PuzzleState& state, int cell)
         state.boxDigits(cell) | state.rowDigits(cell) | state.columnDigits(cell));
 }
 
+// The first cell of `cell`'s unit holding ch, in the order the unit tests
+// walk it: the one that the scan names as the reason.
+int firstCellHolding(const PuzzleState& state, UnitKind unit, int cell, char ch)
+{
+    switch (unit) {
+    case UnitKind::Box: {
+        const int start = boxStartOf(cell);
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                if (state.Board(start + i + 9 * j) == ch)
+                    return start + i + 9 * j;
+            }
+        }
+        break;
+    }
+    case UnitKind::Row:
+        for (int column = 0; column < UnitSize; ++column) {
+            if (state.Board(cellAt(rowOf(cell), column)) == ch)
+                return cellAt(rowOf(cell), column);
+        }
+        break;
+    case UnitKind::Column:
+        for (int row = 0; row < UnitSize; ++row) {
+            if (state.Board(cellAt(row, columnOf(cell))) == ch)
+                return cellAt(row, columnOf(cell));
+        }
+        break;
+    case UnitKind::None:
+        break;
+    }
+    return 0;
+}
+
+// Removes d from an empty cell because the unit holds it.
+void removeSeen(PuzzleState& state, int cell, int digit, UnitKind unit)
+{
+    state.RemoveCandidate(cell, digit, [&] {
+        Step step { .kind = StepKind::Elimination, .technique = StepTechnique::CandidateScan, .unit = unit };
+        step.cell = static_cast<std::uint8_t>(cell);
+        step.digit = static_cast<std::uint8_t>(digit);
+        step.cells[0] = static_cast<std::uint8_t>(firstCellHolding(state, unit, cell, digitChar(digit)));
+        return step;
+    });
+}
+
 } // namespace
 
 bool BoxHasDigit(const PuzzleState& state, int cell, char ch)
@@ -35,6 +80,14 @@ bool ColumnHasDigit(const PuzzleState& state, int cell, char ch)
 
 void RecomputeCandidates(PuzzleState& state)
 {
+    // A rebuild is one flat sweep (DrawCell starts no run while the flag is
+    // set): every empty cell ends with exactly the digits its box, row and
+    // column leave open. It is recorded as that one step.
+    const bool rebuild = state.RebuildCandidates;
+    if (rebuild)
+        state.recordStep(
+            [] { return Step { .kind = StepKind::CandidatesRebuilt, .technique = StepTechnique::Rebuild }; });
+    const RecordingPause pause(state, rebuild);
     for (int cell = 1; cell <= CellCount; ++cell) {
         state.Changed = false;
         if (!state.isEmpty(cell))
@@ -48,11 +101,11 @@ void RecomputeCandidates(PuzzleState& state)
                 if (state.RebuildCandidates)
                     state.switchCandidate(cell, d, true);
                 if (BoxHasDigit(state, cell, ch))
-                    state.RemoveCandidate(cell, d);
+                    removeSeen(state, cell, d, UnitKind::Box);
                 if (RowHasDigit(state, cell, ch))
-                    state.RemoveCandidate(cell, d);
+                    removeSeen(state, cell, d, UnitKind::Row);
                 if (ColumnHasDigit(state, cell, ch))
-                    state.RemoveCandidate(cell, d);
+                    removeSeen(state, cell, d, UnitKind::Column);
             }
         }
         state.DrawCell(cell);

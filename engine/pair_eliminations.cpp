@@ -20,14 +20,36 @@ DigitPair pairDigits(const PuzzleState& state, int cell)
     return { bits::LowDigit(mask), bits::LowDigit(bits::ClearLowBit(mask)) };
 }
 
-// A naked pair in cells a and b: its two digits leave the other empty cells of the unit.
-void removePairFromOthers(PuzzleState& state, const UnitCells& unit, int a, int b, DigitPair pair)
+// A step whose reason is two cells of a unit; the digits are the pair's, or
+// the one digit of a pointing pair.
+Step pairStep(StepTechnique technique, UnitKind unit, int unitIndex, int a, int b, int cell, int digit)
 {
-    for (const int other : unit) {
-        if (other != a && other != b && state.isEmpty(other)) {
-            state.RemoveCandidate(other, pair.low);
-            state.RemoveCandidate(other, pair.high);
-        }
+    Step step { .kind = StepKind::Elimination,
+        .technique = technique,
+        .unit = unit,
+        .unitIndex = static_cast<std::uint8_t>(unitIndex),
+        .cell = static_cast<std::uint8_t>(cell),
+        .digit = static_cast<std::uint8_t>(digit) };
+    step.cells = { static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b) };
+    return step;
+}
+
+// A naked pair in cells a and b: its two digits leave the other empty cells of the unit.
+void removePairFromOthers(PuzzleState& state, const UnitCells& cells, UnitKind unit, int unitIndex, int a,
+    int b, DigitPair pair)
+{
+    for (const int other : cells) {
+        if (other == a || other == b || !state.isEmpty(other))
+            continue;
+        const auto why = [&](int digit) {
+            return [&, digit] {
+                Step step = pairStep(StepTechnique::NakedPair, unit, unitIndex, a, b, other, digit);
+                step.digits = { static_cast<std::uint8_t>(pair.low), static_cast<std::uint8_t>(pair.high) };
+                return step;
+            };
+        };
+        state.RemoveCandidate(other, pair.low, why(pair.low));
+        state.RemoveCandidate(other, pair.high, why(pair.high));
     }
 }
 
@@ -80,6 +102,15 @@ void pointingStep(PuzzleState& state, int start, int digit)
     }
 }
 
+void removeFromHiddenPair(PuzzleState& state, int start, int cell, int digit, int p, int q, int x, int y)
+{
+    state.RemoveCandidate(cell, digit, [&] {
+        Step step = pairStep(StepTechnique::HiddenPair, UnitKind::Box, boxIndexOf(start), p, q, cell, digit);
+        step.digits = { static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y) };
+        return step;
+    });
+}
+
 void hiddenPairStep(PuzzleState& state, int start, const int* list, int length)
 {
     for (int i = 0; i < length - 1; ++i) {
@@ -96,8 +127,8 @@ void hiddenPairStep(PuzzleState& state, int start, const int* list, int length)
             for (int z = 1; z <= DigitCount; ++z) {
                 if (z == x || z == y)
                     continue;
-                state.RemoveCandidate(p, z);
-                state.RemoveCandidate(q, z);
+                removeFromHiddenPair(state, start, p, z, p, q, x, y);
+                removeFromHiddenPair(state, start, q, z, p, q, x, y);
             }
         }
     }
@@ -116,7 +147,7 @@ void NakedPairRows(PuzzleState& state)
             for (int b = a + 1; b <= row * 9 + 9; ++b) {
                 if (state.CandidateCount(b) != 2 || !state.SameCandidates(a, b))
                     continue;
-                removePairFromOthers(state, rowCells(row), a, b, pairDigits(state, a));
+                removePairFromOthers(state, rowCells(row), UnitKind::Row, row, a, b, pairDigits(state, a));
             }
         }
     }
@@ -135,7 +166,8 @@ void NakedPairColumns(PuzzleState& state)
                 b += 9;
             if (b > CellCount || !state.SameCandidates(a, b))
                 continue;
-            removePairFromOthers(state, columnCells(column), a, b, pairDigits(state, a));
+            removePairFromOthers(
+                state, columnCells(column), UnitKind::Column, column, a, b, pairDigits(state, a));
         }
     }
 }
@@ -155,7 +187,7 @@ void NakedPairBoxes(PuzzleState& state)
                 const DigitPair pair = pairDigits(state, b);
                 if (!state.SameCandidates(a, b))
                     continue;
-                removePairFromOthers(state, boxCells(start), a, b, pair);
+                removePairFromOthers(state, boxCells(start), UnitKind::Box, boxIndexOf(start), a, b, pair);
             }
         }
     }
@@ -167,8 +199,11 @@ void RemoveFromRowExcept(PuzzleState& state, int a, int b, int digit)
         return;
     const int rowStart = a - ((a - 1) % 9);
     for (int cell = rowStart; cell <= rowStart + 8; ++cell) {
-        if (cell != a && cell != b)
-            state.RemoveCandidate(cell, digit);
+        if (cell != a && cell != b) {
+            state.RemoveCandidate(cell, digit, [&] {
+                return pairStep(StepTechnique::Pointing, UnitKind::Row, rowOf(a), a, b, cell, digit);
+            });
+        }
     }
 }
 
@@ -179,8 +214,11 @@ void RemoveFromColumnExcept(PuzzleState& state, int a, int b, int digit)
     const int column = (a - 1) % 9;
     for (int row = 0; row < UnitSize; ++row) {
         const int cell = cellAt(row, column);
-        if (cell != a && cell != b)
-            state.RemoveCandidate(cell, digit);
+        if (cell != a && cell != b) {
+            state.RemoveCandidate(cell, digit, [&] {
+                return pairStep(StepTechnique::Pointing, UnitKind::Column, column, a, b, cell, digit);
+            });
+        }
     }
 }
 

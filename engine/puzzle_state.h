@@ -18,6 +18,7 @@
 #include "cell_painter.h"
 #include "errors.h"
 #include "solver_memo.h"
+#include "step_log.h"
 #include "sudoku_types.h"
 
 #include <array>
@@ -25,12 +26,38 @@
 
 namespace sudoku {
 
+class PuzzleState;
+
+// Detaches a state's step recorder for as long as it lives (when `pause` is
+// set): for changes that are recorded as a whole, or not at all.
+class RecordingPause
+{
+public:
+    RecordingPause(PuzzleState& state, bool pause = true);
+    ~RecordingPause();
+    RecordingPause(const RecordingPause&) = delete;
+    RecordingPause& operator=(const RecordingPause&) = delete;
+
+private:
+    PuzzleState& m_state;
+    StepRecorder* m_saved;
+};
+
 class PuzzleState
 {
 public:
     PuzzleState() = default;
-    PuzzleState(const PuzzleState&) = delete;
     PuzzleState& operator=(const PuzzleState&) = delete;
+    // A copy of the puzzle (board, candidates, stamps, flags, the solver's
+    // memo) that paints nothing and records nothing: for looking ahead
+    // without touching the puzzle.
+    enum class Detached { Copy };
+    PuzzleState(const PuzzleState& other, Detached)
+        : PuzzleState(other)
+    {
+        m_painter = nullptr;
+        m_recorder = nullptr;
+    }
 
     // --- Flags (all start clear) ---
 
@@ -102,6 +129,15 @@ public:
 
     // --- Operations on the state ---
     void RemoveCandidate(int cell, int digit);
+    // The same, recording why: `why()` gives the Step, and is called only
+    // while a recorder is attached and only when the candidate is really
+    // removed, before it is.
+    template<typename Why> void RemoveCandidate(int cell, int digit, const Why& why)
+    {
+        if (m_recorder && removes(cell, digit))
+            m_recorder->record(why());
+        RemoveCandidate(cell, digit);
+    }
     void SetCellCandidates(int cell, bool value);
     int CandidateCount(int cell) const;
     int PlacedCount() const;
@@ -119,6 +155,19 @@ public:
     void RedrawAll();
     void setPainter(CellPainter* painter) { m_painter = painter; }
 
+    // --- Recording the steps ---
+    // Null (the default) records nothing. The recorder is not owned.
+    void setStepRecorder(StepRecorder* recorder) { m_recorder = recorder; }
+    StepRecorder* stepRecorder() const { return m_recorder; }
+    bool recording() const { return m_recorder != nullptr; }
+    // Records `why()` when a recorder is attached; callers record a change
+    // just before they make it.
+    template<typename Why> void recordStep(const Why& why)
+    {
+        if (m_recorder)
+            m_recorder->record(why());
+    }
+
     // Rises with every change of Board or Candidates; lets a technique skip
     // an examination that it has already made on the very same state.
     std::uint64_t changeCount() const { return m_changeCount; }
@@ -128,6 +177,16 @@ public:
     const SolverMemo& solverMemo() const { return m_solverMemo; }
 
 private:
+    PuzzleState(const PuzzleState&) = default;
+
+    // Whether RemoveCandidate(cell, digit) would remove something; an index
+    // out of range is left for RemoveCandidate itself to report.
+    bool removes(int cell, int digit) const
+    {
+        return cell >= 1 && cell <= CellCount && digit >= 1 && digit <= DigitCount
+            && m_board[cell - 1] == EmptyCell && (m_candidates[cell - 1] & digitBit(digit)) != 0;
+    }
+
     static int checkedCell(int cell)
     {
         if (cell < 1 || cell > CellCount)
@@ -173,8 +232,22 @@ private:
     std::uint64_t m_changeCount = 0;
     SolverMemo m_solverMemo;
     CellPainter* m_painter = nullptr;
+    StepRecorder* m_recorder = nullptr;
 
     static std::array<char, CellCount> emptyBoard();
 };
+
+inline RecordingPause::RecordingPause(PuzzleState& state, bool pause)
+    : m_state(state)
+    , m_saved(state.stepRecorder())
+{
+    if (pause)
+        m_state.setStepRecorder(nullptr);
+}
+
+inline RecordingPause::~RecordingPause()
+{
+    m_state.setStepRecorder(m_saved);
+}
 
 } // namespace sudoku

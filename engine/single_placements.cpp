@@ -11,8 +11,17 @@ namespace {
 // the column routine recomputes the candidates before painting.
 enum class Propagation { ByPainting, ByRecomputing };
 
-void placeHiddenSingle(PuzzleState& state, int cell, int digit, Propagation propagation)
+void placeHiddenSingle(
+    PuzzleState& state, int cell, int digit, Propagation propagation, UnitKind unit, int unitIndex)
 {
+    state.recordStep([&] {
+        return Step { .kind = StepKind::Placement,
+            .technique = StepTechnique::HiddenSingle,
+            .unit = unit,
+            .unitIndex = static_cast<std::uint8_t>(unitIndex),
+            .cell = static_cast<std::uint8_t>(cell),
+            .digit = static_cast<std::uint8_t>(digit) };
+    });
     state.Changed = true;
     state.SetBoard(cell, digitChar(digit));
     state.SetCellCandidates(cell, false);
@@ -39,14 +48,14 @@ CandidateMask hiddenSinglesOf(const PuzzleState& state, const UnitCells& cells)
 
 // Every single of the unit as it stood before the first placement, each
 // written wherever the digit is still a candidate of an empty cell.
-void placeHiddenSingles(PuzzleState& state, const UnitCells& cells)
+void placeHiddenSingles(PuzzleState& state, const UnitCells& cells, UnitKind unit, int unitIndex)
 {
     for (CandidateMask singles = hiddenSinglesOf(state, cells); singles != 0;
          singles = bits::ClearLowBit(singles)) {
         const int digit = bits::LowDigit(singles);
         for (const int cell : cells) {
             if (holdsEmpty(state, cell, digit))
-                placeHiddenSingle(state, cell, digit, Propagation::ByPainting);
+                placeHiddenSingle(state, cell, digit, Propagation::ByPainting, unit, unitIndex);
         }
     }
 }
@@ -69,6 +78,12 @@ void NakedSingles(PuzzleState& state)
         const int digit = SoleCandidate(state, cell);
         if (digit == 0)
             continue;
+        state.recordStep([&] {
+            return Step { .kind = StepKind::Placement,
+                .technique = StepTechnique::NakedSingle,
+                .cell = static_cast<std::uint8_t>(cell),
+                .digit = static_cast<std::uint8_t>(digit) };
+        });
         state.SetBoard(cell, digitChar(digit));
         state.SetCellCandidates(cell, false);
         // The first placement of a call finds Changed clear and paints without
@@ -83,7 +98,7 @@ void HiddenSingleRows(PuzzleState& state)
 {
     state.Changed = false;
     for (int row = 0; row < UnitSize; ++row)
-        placeHiddenSingles(state, rowCells(row));
+        placeHiddenSingles(state, rowCells(row), UnitKind::Row, row);
 }
 
 void HiddenSingleColumns(PuzzleState& state)
@@ -96,7 +111,8 @@ void HiddenSingleColumns(PuzzleState& state)
             const int digit = bits::LowDigit(singles);
             for (const int cell : cells) {
                 if (holdsEmpty(state, cell, digit)) {
-                    placeHiddenSingle(state, cell, digit, Propagation::ByRecomputing);
+                    placeHiddenSingle(
+                        state, cell, digit, Propagation::ByRecomputing, UnitKind::Column, column);
                     return;
                 }
             }
@@ -119,7 +135,7 @@ void HiddenSingleBoxes(PuzzleState& state)
             const std::uint64_t before = state.changeCount();
             if (quietKnown[box] && quietAt[box] == before)
                 continue;
-            placeHiddenSingles(state, boxCellsByColumn(start));
+            placeHiddenSingles(state, boxCellsByColumn(start), UnitKind::Box, box);
             if (state.changeCount() == before) {
                 quietKnown[box] = true;
                 quietAt[box] = before;

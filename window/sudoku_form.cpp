@@ -46,12 +46,37 @@ void SudokuForm::FormPaint(const Rect& area)
         m_state.RedrawAll();
 }
 
+void SudokuForm::setActionLogEnabled(bool on)
+{
+    m_actionLog.setEnabled(on);
+    m_state.setStepRecorder(on ? &m_actionLog.recorder() : nullptr);
+}
+
+void SudokuForm::logAction(UserAction action, int cell, int digit)
+{
+    if (logging())
+        m_actionLog.begin({ .action = action, .cell = cell, .digit = digit });
+}
+
+void SudokuForm::logStep(StepKind kind, StepTechnique technique, int cell, int digit)
+{
+    if (logging()) {
+        m_actionLog.record({ .kind = kind,
+            .technique = technique,
+            .cell = static_cast<std::uint8_t>(cell),
+            .digit = static_cast<std::uint8_t>(digit) });
+    }
+}
+
 void SudokuForm::FormKeyUp(int virtualKey)
 {
     PuzzleState& s = m_state;
     s.BoardBlank = false;
     const char ch = keyCharacter(virtualKey);
     if (virtualKey == vk::Delete) {
+        logAction(UserAction::Delete, s.CurrentCell);
+        if (!s.isEmpty(s.CurrentCell))
+            logStep(StepKind::CellEmptied, StepTechnique::Deleted, s.CurrentCell);
         s.SetBoard(s.CurrentCell, EmptyCell);
         s.SetCellCandidates(s.CurrentCell, true);
         s.RebuildCandidates = true;
@@ -68,32 +93,53 @@ void SudokuForm::FormKeyUp(int virtualKey)
     }
 
     if (s.CandidateEntry) {
+        // A key without a digit only runs the solver; it is an entry only
+        // if that changed something.
+        const bool keyEntry = logging() && virtualKey != vk::Delete;
+        const std::size_t stepsBefore = m_actionLog.allSteps().size();
+        if (keyEntry)
+            logAction(UserAction::Candidate, s.CurrentCell, isDigitChar(ch) ? ch - '0' : 0);
         if (isDigitChar(ch)) {
             const int digit = ch - '0';
+            const bool on = !s.Candidates(s.CurrentCell, digit);
+            if (keyEntry)
+                m_actionLog.markSwitchedOn(on);
+            // On a filled cell the toggle lasts only until the cell is painted.
+            if (s.isEmpty(s.CurrentCell)) {
+                logStep(on ? StepKind::CandidateRestored : StepKind::Elimination, StepTechnique::Toggled,
+                    s.CurrentCell, digit);
+            }
             s.switchCandidate(s.CurrentCell, digit, !s.Candidates(s.CurrentCell, digit));
         }
         s.Changed = true;
         s.DrawCell(s.CurrentCell);
+        if (keyEntry && !isDigitChar(ch) && m_actionLog.allSteps().size() == stepsBefore)
+            m_actionLog.dropLastEntry();
         return;
     }
 
     if (BoxHasDigit(s, s.CurrentCell, ch) || ColumnHasDigit(s, s.CurrentCell, ch)
         || RowHasDigit(s, s.CurrentCell, ch))
         return;
+    logAction(UserAction::Digit, s.CurrentCell, isDigitChar(ch) ? ch - '0' : 0);
     if (isDigitChar(ch)) {
         if (!s.isEmpty(s.CurrentCell)) {
+            logStep(StepKind::CellEmptied, StepTechnique::TypedOver, s.CurrentCell);
             s.SetBoard(s.CurrentCell, EmptyCell);
             s.RebuildCandidates = true;
             RecomputeCandidates(s);
         }
+        logStep(StepKind::Placement, StepTechnique::Typed, s.CurrentCell, ch - '0');
         s.SetBoard(s.CurrentCell, ch);
     }
     s.Changed = true;
     s.SetCellCandidates(s.CurrentCell, false);
     s.DrawCell(s.CurrentCell);
     s.StampMove();
+    if (logging())
+        m_actionLog.stamped(s.MoveCount);
     if (s.PlacedCount() == Contradiction)
-        miUndoClick();
+        undo(true);
     m_painter.DrawCursor(s.CurrentCell, White);
     if (s.PlacedCount() != Solved) {
         while (!s.isEmpty(s.CurrentCell))
@@ -160,6 +206,8 @@ void SudokuForm::FormActivate()
 void SudokuForm::miNewClick()
 {
     PuzzleState& s = m_state;
+    if (logging())
+        m_actionLog.startFresh({ .action = UserAction::New });
     m_printRect = DefaultPrintRect;
     s.BoardBlank = true;
     s.CandidateEntry = false;
@@ -180,11 +228,35 @@ void SudokuForm::miNewClick()
 
 void SudokuForm::miUndoClick()
 {
-    m_state.UndoMove();
+    undo(false);
+}
+
+void SudokuForm::undo(bool automatic)
+{
+    PuzzleState& s = m_state;
+    if (logging()) {
+        m_actionLog.begin({ .action = UserAction::Undo, .automatic = automatic });
+        // What UndoMove is about to revert. Candidates come back only in the
+        // cells that are empty afterwards: painting a filled cell clears them.
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            const bool emptied = s.CellStamp(cell) == s.MoveCount;
+            if (emptied && !s.isEmpty(cell))
+                logStep(StepKind::CellEmptied, StepTechnique::Undone, cell);
+            if (!emptied && !s.isEmpty(cell))
+                continue;
+            for (int d = 1; d <= DigitCount; ++d) {
+                if (s.CandidateStamp(cell, d) == s.MoveCount && !s.Candidates(cell, d))
+                    logStep(StepKind::CandidateRestored, StepTechnique::Undone, cell, d);
+            }
+        }
+        m_actionLog.undoing(s.MoveCount);
+    }
+    s.UndoMove();
 }
 
 void SudokuForm::miContClick()
 {
+    logAction(UserAction::Continue);
     ContinueCommand(m_state);
 }
 
@@ -210,15 +282,19 @@ void SudokuForm::openPuzzleFile(const std::string& path)
     const PuzzleFileContents contents = parsePuzzleFile(readWholeFile(path));
     miNewClick();
     PuzzleState& s = m_state;
+    const std::string fileName = std::filesystem::path(path).filename().string();
+    if (logging())
+        m_actionLog.startFresh({ .action = UserAction::Open, .fileName = fileName });
     s.BoardBlank = false;
     for (int cell = 1; cell <= CellCount; ++cell)
         s.SetBoard(cell, contents.board[cell - 1]);
     for (int cell = 1; cell <= CellCount; ++cell)
         s.setCandidateMask(cell, contents.candidates[cell - 1]);
     s.StampMove();
+    if (logging())
+        m_actionLog.stamped(s.MoveCount);
     s.RedrawAll();
-    m_caption
-        = std::string("Varlen Sudoku Helper ( ") + std::filesystem::path(path).filename().string() + " )";
+    m_caption = std::string("Varlen Sudoku Helper ( ") + fileName + " )";
 }
 
 void SudokuForm::savePuzzleFile(const std::string& path) const

@@ -5,11 +5,13 @@
 // pictures, print rectangle). The Qt window forwards its events here and
 // mirrors the state; the command-line companion drives it directly.
 
+#include "action_log.h"
 #include "board_geometry.h"
 #include "board_painter.h"
 #include "calcs.h"
 #include "canvas.h"
 #include "help_picture_kind.h"
+#include "hint.h"
 #include "puzzle_file.h"
 #include "puzzle_state.h"
 
@@ -48,6 +50,16 @@ public:
     HelpPicture helpPicture() const { return m_help; }
     const Rect& PrintRect() const { return m_printRect; }
     const ControlLayout& controlLayout() const { return m_layout; }
+
+    // --- The story of the puzzle ---
+    // Off at first. While on, every action that changes the puzzle is an
+    // entry of the log with the steps it caused; the puzzle behaves exactly
+    // as with it off. Switching on starts with the next action.
+    void setActionLogEnabled(bool on);
+    const ActionLog& actionLog() const { return m_actionLog; }
+    // The next step the techniques would take from the board as it is
+    // (Extra > Hint); changes nothing.
+    Hint hint() const { return findHint(m_state); }
 
     // --- Geometry and painting ---
     // The outer height of the new window on a screen of this height; the
@@ -91,6 +103,12 @@ public:
     PuzzleFileContents currentContents() const;
 
 private:
+    void undo(bool automatic);
+    bool logging() const { return m_actionLog.enabled(); }
+    // Begins an entry of the log while it is on.
+    void logAction(UserAction action, int cell = 0, int digit = 0);
+    void logStep(StepKind kind, StepTechnique technique, int cell, int digit = 0);
+
     Color frameColor() const { return m_state.CandidateEntry ? Green : Red; }
 
     PuzzleState m_state;
@@ -103,6 +121,7 @@ private:
     int m_availableOuterHeight = 0; // 0: no limit
     int m_minimumOuterHeight = MinimumOuterHeight;
     bool m_activated = false;
+    ActionLog m_actionLog;
 };
 
 } // namespace sudoku

@@ -1,0 +1,258 @@
+#include "step_log.h"
+
+#include "cell_geometry.h"
+
+#include <algorithm>
+
+namespace sudoku {
+
+namespace {
+
+std::string number(int value)
+{
+    return std::to_string(value);
+}
+
+std::string digitText(int digit)
+{
+    return std::string(1, digitChar(digit));
+}
+
+const char* unitWord(UnitKind unit)
+{
+    switch (unit) {
+    case UnitKind::Row:
+        return "row";
+    case UnitKind::Column:
+        return "column";
+    case UnitKind::Box:
+        return "box";
+    case UnitKind::None:
+        break;
+    }
+    return "";
+}
+
+// "row 3", "column 5", "box 2" (all counted from 1).
+std::string unitName(UnitKind unit, int index)
+{
+    return std::string(unitWord(unit)) + " " + number(index + 1);
+}
+
+std::string boxName(int cell)
+{
+    return unitName(UnitKind::Box, boxIndexOf(cell));
+}
+
+// "r2c4-6": the three cells of a row segment.
+std::string segmentName(int start)
+{
+    return cellName(start) + "-" + number(columnOf(start) + 3);
+}
+
+std::string why(const Step& s)
+{
+    const int a = s.cells[0];
+    const int b = s.cells[1];
+    const std::string digit = digitText(s.digit);
+    switch (s.technique) {
+    case StepTechnique::CandidateScan:
+        return "seen by the " + digit + " in " + cellName(a);
+    case StepTechnique::NakedSingle:
+        return "the only candidate left in " + cellName(s.cell);
+    case StepTechnique::HiddenSingle:
+        return "the only place for " + digit + " in " + unitName(s.unit, s.unitIndex);
+    case StepTechnique::NakedPair:
+        return cellName(a) + " and " + cellName(b) + " hold only " + digitText(s.digits[0]) + " and "
+            + digitText(s.digits[1]) + " in " + unitName(s.unit, s.unitIndex);
+    case StepTechnique::Pointing:
+        return "in " + boxName(a) + ", " + digit + " lies only in " + cellName(a) + " and " + cellName(b)
+            + ", both in " + unitName(s.unit, s.unitIndex);
+    case StepTechnique::HiddenPair:
+        return "in " + unitName(s.unit, s.unitIndex) + ", " + digitText(s.digits[0]) + " and "
+            + digitText(s.digits[1]) + " lie only in " + cellName(a) + " and " + cellName(b);
+    case StepTechnique::BandSegment:
+        return "with the " + digit + " in " + cellName(a) + " and " + segmentName(b) + " filled without a "
+            + digit + ", " + boxName(s.cell) + " holds its " + digit + " in row " + number(rowOf(b) + 1);
+    case StepTechnique::TrialContradiction:
+        return digit + " in " + cellName(s.cell) + " leaves " + cellName(a) + " without a candidate";
+    case StepTechnique::TrialOtherDigit:
+        return "the other candidate of " + cellName(s.cell) + ", since " + digitText(s.digits[0])
+            + " fails there";
+    case StepTechnique::TrialSolution:
+        if (s.cell == a)
+            return digit + " in " + cellName(a) + " solves the board";
+        return "follows from " + digitText(s.digits[0]) + " in " + cellName(a);
+    case StepTechnique::Rebuild:
+        return "every empty cell holds the digits its row, column and box leave open";
+    case StepTechnique::Typed:
+    case StepTechnique::TypedOver:
+    case StepTechnique::Toggled:
+    case StepTechnique::Deleted:
+    case StepTechnique::Undone:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+std::string cellName(int cell)
+{
+    std::string name = "r1c1";
+    name[1] = static_cast<char>('1' + rowOf(cell));
+    name[3] = static_cast<char>('1' + columnOf(cell));
+    return name;
+}
+
+std::string changeText(const Step& s)
+{
+    switch (s.kind) {
+    case StepKind::Placement:
+        return cellName(s.cell) + "=" + digitText(s.digit);
+    case StepKind::Elimination:
+        return cellName(s.cell) + "-" + digitText(s.digit);
+    case StepKind::CandidateRestored:
+        return cellName(s.cell) + "+" + digitText(s.digit);
+    case StepKind::CellEmptied:
+        return cellName(s.cell) + " emptied";
+    case StepKind::CandidatesRebuilt:
+        return "candidates rebuilt";
+    }
+    return "";
+}
+
+std::string techniqueName(const Step& s)
+{
+    switch (s.technique) {
+    case StepTechnique::CandidateScan:
+        return "Candidate Scan";
+    case StepTechnique::NakedSingle:
+        return "Naked Single";
+    case StepTechnique::HiddenSingle:
+        return std::string("Hidden Single (") + unitWord(s.unit) + ")";
+    case StepTechnique::NakedPair:
+        return std::string("Naked Pair (") + unitWord(s.unit) + ")";
+    case StepTechnique::Pointing:
+        return "Pointing";
+    case StepTechnique::HiddenPair:
+        return "Hidden Pair";
+    case StepTechnique::BandSegment:
+        return "Band Segment";
+    case StepTechnique::TrialContradiction:
+    case StepTechnique::TrialOtherDigit:
+    case StepTechnique::TrialSolution:
+        return "Trial";
+    case StepTechnique::Typed:
+        return "Typed";
+    case StepTechnique::TypedOver:
+        return "Typed over";
+    case StepTechnique::Toggled:
+        return "Toggled";
+    case StepTechnique::Deleted:
+        return "Deleted";
+    case StepTechnique::Undone:
+        return "Undo";
+    case StepTechnique::Rebuild:
+        return "Rebuild";
+    }
+    return "";
+}
+
+std::string stepText(const Step& s)
+{
+    switch (s.technique) {
+    case StepTechnique::Typed:
+        return changeText(s) + " (typed)";
+    case StepTechnique::TypedOver:
+        return changeText(s) + " (typed over)";
+    case StepTechnique::Toggled:
+        return changeText(s) + " (toggled)";
+    case StepTechnique::Deleted:
+        return changeText(s) + " (Delete)";
+    case StepTechnique::Undone:
+        return changeText(s) + " (Undo)";
+    case StepTechnique::Rebuild:
+        return changeText(s) + ": " + why(s);
+    default:
+        return changeText(s) + " " + techniqueName(s) + ": " + why(s);
+    }
+}
+
+std::vector<int> justifyingCells(const Step& s)
+{
+    std::vector<int> cells;
+    const auto add = [&](int cell) {
+        if (cell >= 1 && cell <= CellCount && cell != s.cell)
+            cells.push_back(cell);
+    };
+    switch (s.technique) {
+    case StepTechnique::HiddenSingle:
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            const bool inUnit = (s.unit == UnitKind::Row && rowOf(cell) == s.unitIndex)
+                || (s.unit == UnitKind::Column && columnOf(cell) == s.unitIndex)
+                || (s.unit == UnitKind::Box && boxIndexOf(cell) == s.unitIndex);
+            if (inUnit)
+                add(cell);
+        }
+        break;
+    case StepTechnique::BandSegment:
+        add(s.cells[0]);
+        for (int i = 0; i < 3; ++i)
+            add(s.cells[1] + i);
+        break;
+    case StepTechnique::TrialSolution:
+        add(s.cells[0]);
+        break;
+    default:
+        add(s.cells[0]);
+        add(s.cells[1]);
+        break;
+    }
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return cells;
+}
+
+void applyStep(BoardAndCandidates& position, const Step& s)
+{
+    const int index = s.cell - 1;
+    switch (s.kind) {
+    case StepKind::Placement:
+        position.board.at(index) = digitChar(s.digit);
+        position.candidates.at(index) = 0;
+        break;
+    case StepKind::Elimination:
+        position.candidates.at(index) &= static_cast<CandidateMask>(~digitBit(s.digit));
+        break;
+    case StepKind::CandidateRestored:
+        position.candidates.at(index) |= digitBit(s.digit);
+        break;
+    case StepKind::CellEmptied:
+        position.board.at(index) = EmptyCell;
+        break;
+    case StepKind::CandidatesRebuilt: {
+        std::array<CandidateMask, CellCount> present {};
+        // The digits each empty cell sees in its box, row and column.
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            const char ch = position.board[cell - 1];
+            if (ch == EmptyCell)
+                continue;
+            const CandidateMask bit = digitBit(ch - '0');
+            for (int other = 1; other <= CellCount; ++other) {
+                if (rowOf(other) == rowOf(cell) || columnOf(other) == columnOf(cell)
+                    || boxIndexOf(other) == boxIndexOf(cell))
+                    present[other - 1] |= bit;
+            }
+        }
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            if (position.board[cell - 1] == EmptyCell)
+                position.candidates[cell - 1]
+                    = static_cast<CandidateMask>(AllCandidates & ~present[cell - 1]);
+        }
+        break;
+    }
+    }
+}
+
+} // namespace sudoku

@@ -1,0 +1,379 @@
+// The log of user actions kept by the form, and the hint: what each action
+// is called, which steps it brought, which entries an Undo took back, and
+// that keeping the log changes nothing the user sees.
+
+#include "form_driver.h"
+#include "puzzle_collection.h"
+#include "key_table.h"
+#include "sudoku_form.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace sudoku {
+namespace {
+
+constexpr std::string_view Solution
+    = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+// Two solutions: 1 and 2 may swap in r1c1, r1c2, r4c1 and r4c2; nothing else is open.
+constexpr std::string_view Rectangle
+    = "..3456789456789123789123456..4365897365897214897214365531642978642978531978531642";
+
+BoardAndCandidates positionOf(const PuzzleState& state)
+{
+    BoardAndCandidates position;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        position.board[cell - 1] = state.Board(cell);
+        position.candidates[cell - 1] = state.candidateMask(cell);
+    }
+    return position;
+}
+
+class ActionLogTest : public ::testing::Test
+{
+protected:
+    ActionLogTest()
+    {
+        form.setActionLogEnabled(true);
+        startUp(form);
+    }
+    PuzzleState& s() { return form.state(); }
+    const ActionLog& log() const { return form.actionLog(); }
+    // Runs an action and checks that its steps, replayed on the position
+    // before it, give the position after it.
+    template<typename Action> void act(const Action& action)
+    {
+        const BoardAndCandidates before = positionOf(s());
+        const std::size_t firstEntry = log().entries().size();
+        action();
+        BoardAndCandidates replayed = before;
+        const std::size_t from = log().entries().size() < firstEntry ? 0 : firstEntry;
+        for (std::size_t i = from; i < log().entries().size(); ++i) {
+            for (const Step& step : log().steps(i))
+                applyStep(replayed, step);
+        }
+        EXPECT_TRUE(replayed == positionOf(s())) << "replaying " << lastEntryText();
+    }
+    void type(int cell, int digit)
+    {
+        selectCell(form, cell);
+        act([&] { typeDigit(form, digit); });
+    }
+    void key(int virtualKey)
+    {
+        act([&] { form.FormKeyUp(virtualKey); });
+    }
+    void undo()
+    {
+        act([&] { form.miUndoClick(); });
+    }
+    void loadWithoutSolving(std::string_view board)
+    {
+        test::loadBoard(s(), board);
+        s().BoardBlank = false;
+    }
+    std::string lastEntryText() const
+    {
+        return log().entries().empty() ? "" : actionText(log().entries().back());
+    }
+    std::vector<std::string> entryTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const ActionEntry& entry : log().entries())
+            texts.push_back(actionText(entry) + (entry.undone ? " (undone)" : ""));
+        return texts;
+    }
+    std::vector<std::string> stepTexts(std::size_t entry) const
+    {
+        std::vector<std::string> texts;
+        for (const Step& step : log().steps(entry))
+            texts.push_back(stepText(step));
+        return texts;
+    }
+
+    SudokuForm form;
+};
+
+TEST_F(ActionLogTest, EveryKindOfActionIsAnEntryWithItsSteps)
+{
+    EXPECT_EQ(entryTexts(), std::vector<std::string> { "New" });
+    type(1, 5);
+    ASSERT_EQ(log().entries().size(), 2u);
+    const std::vector<std::string> typed = stepTexts(1);
+    ASSERT_FALSE(typed.empty());
+    EXPECT_EQ(typed[0], "r1c1=5 (typed)");
+    EXPECT_EQ(typed[1], "r1c2-5 Candidate Scan: seen by the 5 in r1c1");
+
+    form.miGmodeClick();
+    type(81, 4);
+    EXPECT_EQ(stepTexts(2).front(), "r9c9-4 (toggled)");
+    type(81, 4);
+    EXPECT_EQ(stepTexts(3).front(), "r9c9+4 (toggled)");
+    form.miNumbersClick();
+    type(11, 3);
+    selectCell(form, 11);
+    key(vk::Delete);
+    EXPECT_EQ(stepTexts(5),
+        (std::vector<std::string> { "r2c2 emptied (Delete)",
+            "candidates rebuilt: every empty cell holds the digits its row, column "
+            "and box leave open" }));
+    act([&] { form.miContClick(); });
+    undo();
+    EXPECT_EQ(entryTexts(),
+        (std::vector<std::string> { "New", "5 typed in r1c1", "candidate 4 switched off in r9c9 (undone)",
+            "candidate 4 switched on in r9c9 (undone)", "3 typed in r2c2 (undone)", "r2c2 deleted",
+            "Continue", "Undo" }));
+}
+
+TEST_F(ActionLogTest, TypingOverADigitEmptiesTheCellAndRebuildsFirst)
+{
+    type(1, 3);
+    type(1, 7);
+    const std::vector<std::string> steps = stepTexts(2);
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(steps[0], "r1c1 emptied (typed over)");
+    EXPECT_EQ(
+        steps[1], "candidates rebuilt: every empty cell holds the digits its row, column and box leave open");
+    EXPECT_EQ(steps[2], "r1c1=7 (typed)");
+}
+
+TEST_F(ActionLogTest, UndoMarksTheEntriesOfTheMoveItTakesBack)
+{
+    type(1, 5); // move 2
+    form.miGmodeClick();
+    type(81, 4); // unstamped: joins the next move
+    form.miNumbersClick();
+    type(41, 6); // move 3, with the toggle
+    undo();
+    EXPECT_EQ(entryTexts(),
+        (std::vector<std::string> { "New", "5 typed in r1c1", "candidate 4 switched off in r9c9 (undone)",
+            "6 typed in r5c5 (undone)", "Undo" }));
+    const std::vector<std::string> undone = stepTexts(4);
+    EXPECT_NE(std::find(undone.begin(), undone.end(), "r5c5 emptied (Undo)"), undone.end());
+    EXPECT_NE(std::find(undone.begin(), undone.end(), "r9c9+4 (Undo)"), undone.end());
+    type(41, 7); // move 3 again
+    undo();
+    undo();
+    EXPECT_EQ(entryTexts(),
+        (std::vector<std::string> { "New", "5 typed in r1c1 (undone)",
+            "candidate 4 switched off in r9c9 (undone)", "6 typed in r5c5 (undone)", "Undo",
+            "7 typed in r5c5 (undone)", "Undo", "Undo" }));
+}
+
+TEST_F(ActionLogTest, ADigitThatContradictsIsTakenBackByAnUndoOfItsOwn)
+{
+    for (int cell = 1; cell <= 7; ++cell)
+        type(cell, cell); // cells 8 and 9 are left with {8, 9}
+    type(17, 9);
+    ASSERT_TRUE(s().isEmpty(17));
+    const std::vector<std::string> texts = entryTexts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2], "9 typed in r2c8 (undone)");
+    EXPECT_EQ(texts.back(), "Undo (the board contradicted itself)");
+}
+
+TEST_F(ActionLogTest, NewAndOpenStartAFreshLog)
+{
+    type(1, 5);
+    form.miNewClick();
+    EXPECT_EQ(entryTexts(), std::vector<std::string> { "New" });
+    type(1, 5);
+    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "ActionLogOpen.sdk";
+    form.savePuzzleFile(path.string());
+    form.openPuzzleFile(path.string());
+    EXPECT_EQ(entryTexts(), std::vector<std::string> { "Open ActionLogOpen.sdk" });
+    undo();
+    EXPECT_EQ(entryTexts(), (std::vector<std::string> { "Open ActionLogOpen.sdk (undone)", "Undo" }));
+    std::filesystem::remove(path);
+}
+
+TEST_F(ActionLogTest, KeysThatChangeNothingAreNoEntries)
+{
+    type(1, 5);
+    const std::size_t entries = log().entries().size();
+    type(2, 5); // refused: 5 stands in the row
+    form.miGmodeClick();
+    key(0x41); // a letter in candidate entry: the solver finds nothing more
+    EXPECT_EQ(log().entries().size(), entries);
+}
+
+TEST_F(ActionLogTest, TheRevisionRisesWithEveryChange)
+{
+    std::uint64_t revision = log().revision();
+    type(1, 5);
+    EXPECT_GT(log().revision(), revision);
+    revision = log().revision();
+    form.miNewClick();
+    EXPECT_GT(log().revision(), revision);
+}
+
+TEST(ActionLogSwitch, OffUntilSwitchedOnAndOffAgain)
+{
+    SudokuForm form;
+    startUp(form);
+    selectCell(form, 1);
+    typeDigit(form, 5);
+    EXPECT_FALSE(form.actionLog().enabled());
+    EXPECT_TRUE(form.actionLog().entries().empty());
+    EXPECT_FALSE(form.state().recording());
+    form.setActionLogEnabled(true);
+    EXPECT_TRUE(form.state().recording());
+    form.setActionLogEnabled(false);
+    EXPECT_FALSE(form.state().recording());
+}
+
+TEST(ActionLogText, EntriesThenTheirStepsIndented)
+{
+    SudokuForm form;
+    form.setActionLogEnabled(true);
+    startUp(form);
+    test::loadBoard(form.state(), "12345678." + std::string(72, '.'));
+    form.state().BoardBlank = false;
+    form.miContClick(); // nothing to try: an entry without steps
+    selectCell(form, 10);
+    typeDigit(form, 9);
+    std::string text;
+    appendLogText(text, form.actionLog(), 2);
+    EXPECT_EQ(text.substr(0, text.find("r2c3")),
+        "  New\n  Continue\n  9 typed in r2c1\n    r2c1=9 (typed)\n    r2c2-9 Candidate Scan: seen by the 9 "
+        "in "
+        "r2c1\n    ");
+}
+
+// --- Recording changes nothing ---
+
+struct Watched
+{
+    Watched(bool logOn)
+    {
+        form.setActionLogEnabled(logOn);
+        form.FormCreate(DriverScreenHeight);
+        form.state().setPainter(&paints);
+        form.FormActivate();
+    }
+    void type(const std::string& puzzle)
+    {
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            if (isDigitChar(puzzle[cell - 1])) {
+                selectCell(form, cell);
+                typeDigit(form, puzzle[cell - 1] - '0');
+            }
+        }
+    }
+    SudokuForm form;
+    test::RecordingPainter paints;
+};
+
+TEST(ActionLogChangesNothing, SamePaintsAndStatesWithTheLogOnAndOff)
+{
+    const std::vector<std::string> puzzles = loadPuzzleCollection(SUDOKU_PUZZLE_DIR, "top95.txt");
+    ASSERT_GE(puzzles.size(), 20u);
+    for (std::size_t i = 0; i < 20; ++i) {
+        Watched off(false);
+        Watched on(true);
+        for (Watched* w : { &off, &on }) {
+            w->type(puzzles[i]);
+            w->form.miContClick();
+            w->form.miUndoClick();
+            w->form.state().CurrentCell = 5;
+            w->form.FormKeyUp(vk::Delete);
+            w->form.miGmodeClick();
+            w->form.FormKeyUp(vk::Key1 + 2);
+        }
+        EXPECT_EQ(dumpState(on.form), dumpState(off.form)) << "puzzle " << i + 1;
+        EXPECT_TRUE(on.paints.events == off.paints.events) << "puzzle " << i + 1;
+        EXPECT_FALSE(on.form.actionLog().allSteps().empty());
+    }
+}
+
+// --- The hint ---
+
+class HintTest : public ActionLogTest
+{
+protected:
+    // The hint must leave the puzzle and the screen alone.
+    Hint hintUnchanged()
+    {
+        form.state().setPainter(&paints);
+        const std::string before = dumpState(form);
+        const BoardAndCandidates position = positionOf(s());
+        const std::size_t steps = log().allSteps().size();
+        const Hint hint = form.hint();
+        EXPECT_EQ(dumpState(form), before);
+        EXPECT_TRUE(positionOf(s()) == position);
+        EXPECT_TRUE(paints.events.empty());
+        EXPECT_EQ(log().allSteps().size(), steps);
+        return hint;
+    }
+    test::RecordingPainter paints;
+};
+
+TEST_F(HintTest, TheNextStepWithItsCells)
+{
+    loadWithoutSolving("12345678." + std::string(72, '.'));
+    const Hint hint = hintUnchanged();
+    EXPECT_EQ(hint.kind, Hint::Kind::Step);
+    EXPECT_EQ(hint.text, "r1c9=9 Naked Single: the only candidate left in r1c9");
+    EXPECT_EQ(hint.changedCell, 9);
+    EXPECT_TRUE(hint.justifyingCells.empty());
+}
+
+TEST_F(HintTest, InManualModeTheScanMayComeFirst)
+{
+    form.miManualClick();
+    type(1, 5);
+    const Hint hint = hintUnchanged();
+    EXPECT_EQ(hint.text, "r1c2-5 Candidate Scan: seen by the 5 in r1c1");
+    EXPECT_EQ(hint.changedCell, 2);
+    EXPECT_EQ(hint.justifyingCells, std::vector<int> { 1 });
+}
+
+TEST_F(HintTest, PointingNamesItsTwoCells)
+{
+    test::loadBoard(s(), std::string(CellCount, '.'));
+    for (const int cell : { 2, 10, 11, 12, 19, 20, 21 })
+        test::setCandidateDigits(s(), cell, "12345789");
+    const Hint hint = hintUnchanged();
+    EXPECT_EQ(hint.text, "r1c4-6 Pointing: in box 1, 6 lies only in r1c1 and r1c3, both in row 1");
+    EXPECT_EQ(hint.changedCell, 4);
+    EXPECT_EQ(hint.justifyingCells, (std::vector<int> { 1, 3 }));
+}
+
+TEST_F(HintTest, StuckNamesWhatContinueTriesFirst)
+{
+    loadWithoutSolving(Rectangle);
+    const Hint hint = hintUnchanged();
+    EXPECT_EQ(hint.kind, Hint::Kind::Stuck);
+    EXPECT_EQ(hint.text, "Stuck: no technique applies; Continue tries r1c1 with 1, then 2");
+    EXPECT_EQ(hint.trialCell, 1);
+    EXPECT_EQ(hint.changedCell, 1);
+}
+
+TEST_F(HintTest, StuckWithoutATwoCandidateCell)
+{
+    loadWithoutSolving(std::string(CellCount, '.'));
+    const Hint hint = hintUnchanged();
+    EXPECT_EQ(hint.kind, Hint::Kind::Stuck);
+    EXPECT_EQ(hint.text, "Stuck: no technique applies, and no cell has two candidates for Continue to try");
+    EXPECT_EQ(hint.trialCell, 0);
+}
+
+TEST_F(HintTest, SolvedAndContradiction)
+{
+    loadWithoutSolving(Solution);
+    EXPECT_EQ(hintUnchanged().text, "Solved: every cell is filled");
+    std::string board(Solution);
+    board[80] = '.';
+    loadWithoutSolving(board);
+    test::setCandidateDigits(s(), 81, "");
+    const Hint hint = hintUnchanged();
+    EXPECT_EQ(hint.kind, Hint::Kind::Contradiction);
+    EXPECT_EQ(hint.text, "Contradiction: r9c9 has no candidate left");
+    EXPECT_EQ(hint.changedCell, 81);
+}
+
+} // namespace
+} // namespace sudoku

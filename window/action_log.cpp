@@ -1,0 +1,134 @@
+#include "action_log.h"
+
+namespace sudoku {
+
+std::span<const Step> ActionLog::steps(std::size_t index) const
+{
+    const std::vector<Step>& all = m_steps.steps();
+    const std::size_t first = m_entries.at(index).firstStep;
+    const std::size_t end = index + 1 < m_entries.size() ? m_entries[index + 1].firstStep : all.size();
+    return std::span<const Step>(all).subspan(first, end - first);
+}
+
+void ActionLog::startFresh(ActionEntry entry)
+{
+    // Counted so that the revision never comes back to an earlier value.
+    m_revision += m_steps.size() + 1;
+    m_entries.clear();
+    m_steps.clear();
+    begin(std::move(entry));
+}
+
+void ActionLog::begin(ActionEntry entry)
+{
+    entry.firstStep = m_steps.size();
+    m_entries.push_back(std::move(entry));
+    ++m_revision;
+}
+
+void ActionLog::markSwitchedOn(bool on)
+{
+    if (!m_entries.empty())
+        m_entries.back().switchedOn = on;
+}
+
+void ActionLog::dropLastEntry()
+{
+    if (!m_entries.empty() && m_entries.back().firstStep == m_steps.size()) {
+        m_entries.pop_back();
+        ++m_revision;
+    }
+}
+
+namespace {
+
+// New and Undo entries belong to no move.
+bool joinsMoves(const ActionEntry& entry)
+{
+    return entry.action != UserAction::New && entry.action != UserAction::Undo;
+}
+
+} // namespace
+
+void ActionLog::stamped(int moveCount)
+{
+    // A stamp of 0 (after Undos below the first move) is no stamp.
+    if (moveCount == 0)
+        return;
+    // Back to the previous stamped entry: everything before it was stamped then.
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
+        if (!joinsMoves(*it) || it->undone)
+            continue;
+        if (it->move != 0)
+            break;
+        it->move = moveCount;
+    }
+    ++m_revision;
+}
+
+void ActionLog::undoing(int moveCount)
+{
+    // The entry being begun for the Undo is the last one; the move's entries
+    // come before it. At move 0 Undo takes back everything unstamped.
+    for (ActionEntry& entry : m_entries) {
+        if (joinsMoves(entry) && !entry.undone && entry.move == moveCount)
+            entry.undone = true;
+    }
+    ++m_revision;
+}
+
+namespace {
+
+std::string digitWord(int digit)
+{
+    return std::string(1, digitChar(digit));
+}
+
+} // namespace
+
+std::string actionText(const ActionEntry& entry)
+{
+    switch (entry.action) {
+    case UserAction::Digit:
+        if (entry.digit == 0)
+            return "key without a digit in " + cellName(entry.cell);
+        return digitWord(entry.digit) + " typed in " + cellName(entry.cell);
+    case UserAction::Candidate:
+        if (entry.digit == 0)
+            return "key without a digit in " + cellName(entry.cell);
+        return "candidate " + digitWord(entry.digit)
+            + (entry.switchedOn ? " switched on in " : " switched off in ") + cellName(entry.cell);
+    case UserAction::Delete:
+        return cellName(entry.cell) + " deleted";
+    case UserAction::Continue:
+        return "Continue";
+    case UserAction::Open:
+        return "Open " + entry.fileName;
+    case UserAction::New:
+        return "New";
+    case UserAction::Undo:
+        return entry.automatic ? "Undo (the board contradicted itself)" : "Undo";
+    }
+    return "";
+}
+
+void appendLogText(std::string& out, const ActionLog& log, int indent)
+{
+    const std::string entryIndent(static_cast<std::size_t>(indent), ' ');
+    const std::string stepIndent(static_cast<std::size_t>(indent) + 2, ' ');
+    for (std::size_t i = 0; i < log.entries().size(); ++i) {
+        const ActionEntry& entry = log.entries()[i];
+        out += entryIndent;
+        out += actionText(entry);
+        if (entry.undone)
+            out += " (undone)";
+        out += '\n';
+        for (const Step& step : log.steps(i)) {
+            out += stepIndent;
+            out += stepText(step);
+            out += '\n';
+        }
+    }
+}
+
+} // namespace sudoku

@@ -1,0 +1,100 @@
+#pragma once
+
+// The story of one puzzle: every user action that changed it (a digit key, a
+// candidate key, Delete, Continue, Open, New, Undo), each with the steps it
+// caused, in order. New and Open start a fresh log.
+//
+// The history of the puzzle is kept by stamps: a move is everything since
+// the previous stamp. A digit key in number entry and Open stamp a move;
+// candidate keys, Delete and Continue do not, and join the next stamped
+// move. So an entry learns its move number when that move is stamped, and an
+// Undo marks the entries of the move it takes back as undone.
+//
+// The log is off until switched on; with it on, the puzzle behaves exactly
+// as with it off.
+
+#include "step_log.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace sudoku {
+
+enum class UserAction : std::uint8_t {
+    Digit, // a key in number entry: `digit` (0 for a key without one) into `cell`
+    Candidate, // a key in candidate entry: candidate `digit` of `cell` toggled (0: none)
+    Delete, // the Delete key on `cell`
+    Continue, // Extra > Continue
+    Open, // File > Open of `fileName`
+    New, // File > New
+    Undo, // Edit > Undo; `automatic` when a digit left the board contradictory
+};
+
+struct ActionEntry
+{
+    UserAction action = UserAction::New;
+    int cell = 0;
+    int digit = 0;
+    bool switchedOn = false; // Candidate: the candidate was switched on
+    bool automatic = false; // Undo: taken back by the digit key itself
+    std::string fileName {}; // Open: the file's name without its folder
+    int move = 0; // the move number it was stamped with; 0 while not stamped
+    bool undone = false; // an Undo took its changes back
+    std::size_t firstStep = 0; // its steps: firstStep up to the next entry's firstStep
+};
+
+class ActionLog
+{
+public:
+    bool enabled() const { return m_enabled; }
+
+    const std::vector<ActionEntry>& entries() const { return m_entries; }
+    // The steps of entry `index`, in order.
+    std::span<const Step> steps(std::size_t index) const;
+    const std::vector<Step>& allSteps() const { return m_steps.steps(); }
+    // Rises with every change of the log, so a view can tell when to refresh.
+    std::uint64_t revision() const { return m_revision + m_steps.size(); }
+
+    // --- Kept up to date by the form ---
+    void setEnabled(bool on) { m_enabled = on; }
+    // The recorder to attach to the puzzle state while the log is on.
+    StepRecorder& recorder() { return m_steps; }
+    // Forgets everything and begins with this entry (New, Open).
+    void startFresh(ActionEntry entry);
+    void begin(ActionEntry entry);
+    // Candidate: whether the last entry's toggle switched the candidate on.
+    void markSwitchedOn(bool on);
+    // Forgets the last entry when it turned out to change nothing.
+    void dropLastEntry();
+    // Records a step of the current entry (the form's own: a typed digit, a
+    // toggle, an emptied cell); the engine's steps come through recorder().
+    void record(const Step& step) { m_steps.record(step); }
+    // A move was stamped with `moveCount`: the entries since the previous
+    // stamp belong to it.
+    void stamped(int moveCount);
+    // Undo is about to take back move `moveCount`: its entries are undone.
+    void undoing(int moveCount);
+
+private:
+    bool m_enabled = false;
+    std::vector<ActionEntry> m_entries;
+    StepLog m_steps;
+    std::uint64_t m_revision = 0;
+};
+
+// --- Reading the log ---
+
+// The entry's own line, e.g. "7 typed in r3c5", "candidate 4 switched off in
+// r3c5", "r3c5 deleted", "Continue", "Open Save1.sdk", "New", "Undo",
+// "Undo (the board contradicted itself)".
+std::string actionText(const ActionEntry& entry);
+
+// The whole log as text: each entry on a line of its own, indented by
+// `indent` spaces and followed by " (undone)" when an Undo took it back,
+// then its steps, one per line, indented two spaces more.
+void appendLogText(std::string& out, const ActionLog& log, int indent);
+
+} // namespace sudoku

@@ -1,0 +1,95 @@
+#include "hint.h"
+
+#include "bit_tricks.h"
+#include "calcs.h"
+
+#include <memory>
+
+namespace sudoku {
+
+namespace {
+
+// Ends the look-ahead at the first step: the copy is thrown away half-way.
+struct FirstStepTaken
+{
+};
+
+class FirstStepCatcher : public StepRecorder
+{
+public:
+    void record(const Step& step) override
+    {
+        taken = step;
+        throw FirstStepTaken {};
+    }
+    std::optional<Step> taken;
+};
+
+std::optional<Step> nextStep(const PuzzleState& state)
+{
+    const auto copy = std::make_unique<PuzzleState>(state, PuzzleState::Detached::Copy);
+    // The techniques run whatever the entry mode: a hint is wanted most
+    // where nothing is applied.
+    copy->ManualMode = false;
+    copy->ManualScan = false;
+    copy->TrialActive = false;
+    copy->RebuildCandidates = false;
+    FirstStepCatcher catcher;
+    copy->setStepRecorder(&catcher);
+    try {
+        RunScan(*copy);
+    } catch (const FirstStepTaken&) { }
+    return catcher.taken;
+}
+
+} // namespace
+
+Hint findHint(const PuzzleState& state)
+{
+    Hint hint;
+    const int placed = state.PlacedCount();
+    if (placed == Solved) {
+        hint.kind = Hint::Kind::Solved;
+        hint.text = "Solved: every cell is filled";
+        return hint;
+    }
+    if (placed == Contradiction) {
+        hint.kind = Hint::Kind::Contradiction;
+        for (int cell = 1; cell <= CellCount && hint.deadCell == 0; ++cell) {
+            if (state.isEmpty(cell) && state.candidateMask(cell) == 0)
+                hint.deadCell = cell;
+        }
+        hint.changedCell = hint.deadCell;
+        hint.text = "Contradiction: " + cellName(hint.deadCell) + " has no candidate left";
+        return hint;
+    }
+    if (const std::optional<Step> step = nextStep(state)) {
+        hint.kind = Hint::Kind::Step;
+        hint.step = step;
+        hint.text = stepText(*step);
+        hint.changedCell = changedCell(*step);
+        hint.justifyingCells = justifyingCells(*step);
+        return hint;
+    }
+    hint.kind = Hint::Kind::Stuck;
+    // The cell Continue tries first: the first with exactly two candidates.
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (state.CandidateCount(cell) == 2) {
+            const CandidateMask mask = state.candidateMask(cell);
+            hint.trialCell = cell;
+            hint.trialDigits[0] = bits::LowDigit(mask);
+            hint.trialDigits[1] = bits::LowDigit(bits::ClearLowBit(mask));
+            break;
+        }
+    }
+    hint.changedCell = hint.trialCell;
+    if (hint.trialCell == 0) {
+        hint.text = "Stuck: no technique applies, and no cell has two candidates for Continue to try";
+    } else {
+        hint.text = "Stuck: no technique applies; Continue tries " + cellName(hint.trialCell) + " with "
+            + digitChar(hint.trialDigits[0]) + ", then " + digitChar(hint.trialDigits[1]);
+    }
+    return hint;
+}
+
+} // namespace sudoku
