@@ -195,7 +195,10 @@ bool sharesUnit(int a, int b)
 
 std::string cellName(int cell)
 {
-    return "r" + std::to_string(rowOf(cell) + 1) + "c" + std::to_string(columnOf(cell) + 1);
+    std::string name = "r?c?";
+    name[1] = digitChar(rowOf(cell) + 1);
+    name[3] = digitChar(columnOf(cell) + 1);
+    return name;
 }
 
 SolutionCount countSolutions(std::string_view board)
