@@ -1,6 +1,8 @@
 #include "sudoku_form.h"
 
 #include "key_table.h"
+#include "puzzle_check.h"
+#include "puzzle_text.h"
 
 #include <filesystem>
 
@@ -215,6 +217,24 @@ void SudokuForm::openPuzzleFile(const std::string& path)
 void SudokuForm::savePuzzleFile(const std::string& path) const
 {
     writeFileSafely(path, formatPuzzleFile(currentContents()));
+}
+
+std::string SudokuForm::checkPuzzleReport() const
+{
+    std::string board(CellCount, EmptyCell);
+    for (int cell = 1; cell <= CellCount; ++cell)
+        board[static_cast<std::size_t>(cell - 1)] = m_state.Board(cell);
+    return checkReport(board, board);
+}
+
+std::string SudokuForm::puzzleLineText() const
+{
+    return formatPuzzleLine(m_state);
+}
+
+std::string SudokuForm::pencilMarkText() const
+{
+    return formatPencilMarks(m_state);
 }
 
 } // namespace sudoku

@@ -85,6 +85,18 @@ public:
     void savePuzzleFile(const std::string& path) const;
     PuzzleFileContents currentContents() const;
 
+    // --- Puzzles in and out, Check Puzzle (no dialogs; the window shows the text) ---
+    // The message of Extra > Check Puzzle for the board (see checkReport in
+    // puzzle_check.h): "no solution" with its plain reason where there is one,
+    // "exactly one solution; ..." with whether every digit on the board agrees
+    // with it, or "more than one solution".
+    std::string checkPuzzleReport() const;
+    // The board as one 81-character line, '.' for an empty cell (Copy Puzzle).
+    std::string puzzleLineText() const;
+    // The board with its candidates as a pencil-mark grid (Copy Puzzle's
+    // second text), see formatPencilMarks in puzzle_text.h.
+    std::string pencilMarkText() const;
+
 private:
     Color frameColor() const { return m_state.CandidateEntry ? Green : Red; }
 
