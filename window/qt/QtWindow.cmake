@@ -13,6 +13,7 @@ add_library(sudoku_window STATIC
     qt/qt_canvas.cpp
     qt/sudoku_application.cpp
     qt/tfrm_sudoku.cpp
+    qt/tfrm_sudoku_transfer.cpp
     qt/window_dialogs.cpp
     ${PROJECT_SOURCE_DIR}/resources/frm_sudoku.ui
     ${PROJECT_SOURCE_DIR}/resources/sudoku.qrc

@@ -115,6 +115,7 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
     for (const auto& item : menu)
         connect(item.action, &QAction::triggered, this, item.handler);
     connect(m_ui->btnClose, &QPushButton::clicked, this, &TFrmSudoku::BtnCloseClick);
+    setUpPuzzleTransfer();
 
     m_surface->setFullPaint([this](int width, int height) {
         m_form.FormPaint(Rect { 0, 0, width, height });

@@ -70,12 +70,20 @@ public:
     void FormKeyUp(int virtualKey);
     void FormMouseDOWN(int x, int y);
 
+    // Puzzles in and out (tfrm_sudoku_transfer.cpp): Edit > Paste Puzzle,
+    // Copy Puzzle, Copy Pencil Marks, Extra > Check Puzzle.
+    void miPastePuzzleClick();
+    void miCopyPuzzleClick();
+    void miCopyPencilMarksClick();
+    void miCheckPuzzleClick();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void setUpPuzzleTransfer();
     // Runs a handler; a run-time error ends it and is shown in the error box.
     void handle(const std::function<void()>& handler);
     void FormActivate();
