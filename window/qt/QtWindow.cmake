@@ -10,6 +10,7 @@ set(CMAKE_AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/resources)
 add_library(sudoku_window STATIC
     qt/board_surface.cpp
     qt/help_picture.cpp
+    qt/program_arguments.cpp
     qt/qt_canvas.cpp
     qt/sudoku_application.cpp
     qt/tfrm_sudoku.cpp
