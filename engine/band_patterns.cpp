@@ -2,15 +2,6 @@
 
 namespace sudoku {
 
-namespace {
-
-int segmentStart(int cell)
-{
-    return cell - ((cell - 1) % 3);
-}
-
-} // namespace
-
 // The cell `offset` moves to within c's band, in c's column of its box:
 //
 //     offset  band-rows down  boxes right   (both counted cyclically)
@@ -41,12 +32,12 @@ void BandPattern(PuzzleState& state, int cell, int probeOffset, int targetOffset
     const int probe = Position(cell, probeOffset);
     if (!state.RowSegmentFull(probe))
         return;
-    const int probeStart = segmentStart(probe);
+    const int probeStart = segmentStartOf(probe);
     for (int i = 0; i < 3; ++i) {
         if (state.Board(probeStart + i) == digit)
             return;
     }
-    const int targetStart = segmentStart(Position(cell, targetOffset));
+    const int targetStart = segmentStartOf(Position(cell, targetOffset));
     for (int i = 0; i < 3; ++i)
         state.RemoveCandidate(targetStart + i, digit - '0');
 }

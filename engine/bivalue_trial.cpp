@@ -29,7 +29,7 @@ void TrialStep(PuzzleState& state)
     for (int cell = 1; cell <= CellCount; ++cell) {
         if (state.CandidateCount(cell) != 2)
             continue;
-        const CandidateMask mask = state.candidates(cell);
+        const CandidateMask mask = state.candidateMask(cell);
         const int lower = bits::LowDigit(mask);
         const int higher = bits::LowDigit(bits::ClearLowBit(mask));
         state.TakeSnapshot();

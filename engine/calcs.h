@@ -13,6 +13,7 @@
 // call and looks at the board again before each change.
 
 #include "puzzle_state.h"
+#include "solving_pass.h"
 
 namespace sudoku {
 
@@ -23,23 +24,17 @@ bool BoxHasDigit(const PuzzleState& state, int cell, char ch);
 bool RowHasDigit(const PuzzleState& state, int cell, char ch);
 bool ColumnHasDigit(const PuzzleState& state, int cell, char ch);
 
+// The techniques of a pass are declared with the pass (solving_pass.h);
+// these are their helpers.
+
 // --- Single placements ---
-void NakedSingles(PuzzleState& state);
 int SoleCandidate(const PuzzleState& state, int cell);
-void HiddenSingleRows(PuzzleState& state);
-void HiddenSingleColumns(PuzzleState& state);
-void HiddenSingleBoxes(PuzzleState& state);
 
 // --- Pair eliminations ---
-void NakedPairRows(PuzzleState& state);
-void NakedPairColumns(PuzzleState& state);
-void NakedPairBoxes(PuzzleState& state);
-void BoxPairDigits(PuzzleState& state);
 void RemoveFromRowExcept(PuzzleState& state, int a, int b, int digit);
 void RemoveFromColumnExcept(PuzzleState& state, int a, int b, int digit);
 
 // --- Band patterns ---
-void BandPatterns(PuzzleState& state);
 void MarkFullRowSegments(PuzzleState& state);
 void BandPattern(PuzzleState& state, int cell, int probeOffset, int targetOffset);
 int Position(int cell, int offset);

@@ -1,7 +1,5 @@
 #include "calcs.h"
 
-#include <array>
-
 namespace sudoku {
 
 namespace {
@@ -44,11 +42,11 @@ void RecomputeCandidates(PuzzleState& state)
         // Without a rebuild and with nothing to remove, the three tests per
         // digit would only call RemoveCandidate on absent candidates, which
         // clears the already clear Changed and nothing else.
-        if (state.RebuildCandidates || (state.candidates(cell) & presentDigits(state, cell)) != 0) {
+        if (state.RebuildCandidates || (state.candidateMask(cell) & presentDigits(state, cell)) != 0) {
             for (int d = 1; d <= DigitCount; ++d) {
                 const char ch = digitChar(d);
                 if (state.RebuildCandidates)
-                    state.SetCandidate(cell, d, true);
+                    state.switchCandidate(cell, d, true);
                 if (BoxHasDigit(state, cell, ch))
                     state.RemoveCandidate(cell, d);
                 if (RowHasDigit(state, cell, ch))
@@ -64,60 +62,45 @@ void RecomputeCandidates(PuzzleState& state)
 
 namespace {
 
-using Technique = void (*)(PuzzleState&);
-
-// The techniques of one pass, in their order.
-constexpr std::array<Technique, 9> PassTechniques {
-    NakedSingles,
-    HiddenSingleRows,
-    HiddenSingleColumns,
-    HiddenSingleBoxes,
-    NakedPairRows,
-    NakedPairColumns,
-    NakedPairBoxes,
-    BandPatterns,
-    BoxPairDigits,
-};
-
 // Each technique starts by clearing Changed, and one that finds nothing
 // does nothing else; on a state where it already found nothing, that is
 // all it would do again.
 void applyTechnique(PuzzleState& state, int index)
 {
-    if (state.isQuiet(index)) {
+    SolverMemo& memo = state.solverMemo();
+    if (memo.isQuiet(index, state.changeCount())) {
         state.Changed = false;
         return;
     }
     const std::uint64_t before = state.changeCount();
     PassTechniques[index](state);
     if (state.changeCount() == before)
-        state.setQuiet(index, before);
+        memo.setQuiet(index, before);
 }
 
 struct DepthGuard
 {
-    explicit DepthGuard(PuzzleState& state)
-        : m_state(state)
+    explicit DepthGuard(SolverMemo& memo)
+        : m_memo(memo)
     {
-        if (++m_state.scanDepth > m_state.maxScanDepth)
-            m_state.maxScanDepth = m_state.scanDepth;
+        m_memo.enterScan();
     }
-    ~DepthGuard() { --m_state.scanDepth; }
+    ~DepthGuard() { m_memo.leaveScan(); }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
-    PuzzleState& m_state;
+    SolverMemo& m_memo;
 };
 
 } // namespace
 
 void RunScan(PuzzleState& state)
 {
-    const DepthGuard depth(state);
+    const DepthGuard depth(state.solverMemo());
     state.Changed = false;
     RecomputeCandidates(state);
     if (state.ManualScan)
         return;
-    for (int index = 0; index < static_cast<int>(PassTechniques.size()); ++index)
+    for (int index = 0; index < PassTechniqueCount; ++index)
         applyTechnique(state, index);
 }
 

@@ -16,7 +16,7 @@ struct DigitPair
 // The two digits of a two-candidate cell, lower first.
 DigitPair pairDigits(const PuzzleState& state, int cell)
 {
-    const CandidateMask mask = state.candidates(cell);
+    const CandidateMask mask = state.candidateMask(cell);
     return { bits::LowDigit(mask), bits::LowDigit(bits::ClearLowBit(mask)) };
 }
 
@@ -42,7 +42,7 @@ unsigned boxPlaces(const PuzzleState& state, int start, int digit)
 {
     unsigned places = 0;
     for (int k = 1; k <= 9; ++k) {
-        if (state.Candidates(PuzzleState::BoxCell(start, k), digit))
+        if (state.Candidates(BoxCell(start, k), digit))
             places |= 1u << (k - 1);
     }
     return places;
@@ -53,11 +53,11 @@ unsigned boxPlaces(const PuzzleState& state, int start, int digit)
 void pointingStep(PuzzleState& state, int start, int digit)
 {
     for (int k = 1; k <= 8; ++k) {
-        const int a = PuzzleState::BoxCell(start, k);
+        const int a = BoxCell(start, k);
         if (!state.Candidates(a, digit))
             continue;
         for (int m = k + 1; m <= 9; ++m) {
-            const int b = PuzzleState::BoxCell(start, m);
+            const int b = BoxCell(start, m);
             if (!state.Candidates(b, digit))
                 continue;
             RemoveFromRowExcept(state, a, b, digit);
@@ -86,9 +86,8 @@ void hiddenPairStep(PuzzleState& state, int start, const int* list, int length)
             const unsigned both = boxPlaces(state, start, x) & boxPlaces(state, start, y);
             if (bits::NumBitsSet(static_cast<CandidateMask>(both)) != 2)
                 continue;
-            const int p = PuzzleState::BoxCell(start, bits::LowDigit(static_cast<CandidateMask>(both)));
-            const int q = PuzzleState::BoxCell(
-                start, bits::LowDigit(bits::ClearLowBit(static_cast<CandidateMask>(both))));
+            const int p = BoxCell(start, bits::LowDigit(static_cast<CandidateMask>(both)));
+            const int q = BoxCell(start, bits::LowDigit(bits::ClearLowBit(static_cast<CandidateMask>(both))));
             for (int z = 1; z <= DigitCount; ++z) {
                 if (z == x || z == y)
                     continue;
@@ -151,18 +150,18 @@ void NakedPairBoxes(PuzzleState& state)
     state.Changed = false;
     for (const int start : BoxOrder) {
         for (int k = 1; k <= 8; ++k) {
-            const int a = PuzzleState::BoxCell(start, k);
+            const int a = BoxCell(start, k);
             if (state.CandidateCount(a) != 2)
                 continue;
             for (int m = k + 1; m <= 9; ++m) {
-                const int b = PuzzleState::BoxCell(start, m);
+                const int b = BoxCell(start, m);
                 if (state.CandidateCount(b) != 2)
                     continue;
                 const DigitPair pair = pairDigits(state, b);
                 if (!state.SameCandidates(a, b))
                     continue;
                 for (int j = 1; j <= 9; ++j) {
-                    const int other = PuzzleState::BoxCell(start, j);
+                    const int other = BoxCell(start, j);
                     if (other != a && other != b && state.isEmpty(other))
                         removePair(state, other, pair);
                 }
@@ -201,7 +200,7 @@ void BoxPairDigits(PuzzleState& state)
         // Tallies over all nine cells, filled or not, taken once per box.
         bits::PairTally tally;
         for (int k = 1; k <= 9; ++k)
-            tally.add(state.candidates(PuzzleState::BoxCell(start, k)));
+            tally.add(state.candidateMask(BoxCell(start, k)));
         int pairList[DigitCount] {};
         int length = 0;
         for (CandidateMask pairs = tally.exactlyTwice(); pairs != 0; pairs = bits::ClearLowBit(pairs)) {

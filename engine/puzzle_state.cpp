@@ -3,7 +3,6 @@
 #include "bit_tricks.h"
 #include "calcs.h"
 
-#include <bit>
 #include <limits>
 
 namespace sudoku {
@@ -80,17 +79,17 @@ void PuzzleState::SetBoard(int cell, char ch)
     ++m_changeCount;
 }
 
-void PuzzleState::SetCandidate(int cell, int digit, bool value)
+void PuzzleState::switchCandidate(int cell, int digit, bool on)
 {
     const int index = checkedCell(cell);
     const CandidateMask bit = checkedBit(digit);
     const CandidateMask old = m_candidates[index];
-    m_candidates[index] = value ? (old | bit) : (old & static_cast<CandidateMask>(~bit));
+    m_candidates[index] = on ? (old | bit) : (old & static_cast<CandidateMask>(~bit));
     if (m_candidates[index] != old)
         ++m_changeCount;
 }
 
-void PuzzleState::setCandidates(int cell, CandidateMask mask)
+void PuzzleState::setCandidateMask(int cell, CandidateMask mask)
 {
     const int index = checkedCell(cell);
     mask &= AllCandidates;
@@ -117,7 +116,7 @@ void PuzzleState::RemoveCandidate(int cell, int digit)
 
 void PuzzleState::SetCellCandidates(int cell, bool value)
 {
-    setCandidates(cell, value ? AllCandidates : CandidateMask { 0 });
+    setCandidateMask(cell, value ? AllCandidates : CandidateMask { 0 });
 }
 
 int PuzzleState::CandidateCount(int cell) const
@@ -179,7 +178,7 @@ void PuzzleState::UndoMove()
         }
         for (int d = 1; d <= DigitCount; ++d) {
             if (m_candidateStamp[index][d - 1] == MoveCount) {
-                SetCandidate(cell, d, true);
+                switchCandidate(cell, d, true);
                 m_candidateStamp[index][d - 1] = 0;
             }
         }
@@ -196,7 +195,7 @@ void PuzzleState::ClearPuzzle()
         m_savedBoard[index] = EmptyCell;
         m_rowSegmentFull[index] = false;
         m_cellStamp[index] = 0;
-        setCandidates(cell, AllCandidates);
+        setCandidateMask(cell, AllCandidates);
         m_savedCandidates[index] = AllCandidates;
         m_candidateStamp[index].fill(0);
     }

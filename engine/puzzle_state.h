@@ -14,8 +14,10 @@
 // StampMove raises MoveCount and stamps everything filled or absent that has no
 // stamp yet; UndoMove reverts whatever carries the current number.
 
+#include "cell_geometry.h"
 #include "cell_painter.h"
 #include "errors.h"
+#include "solver_memo.h"
 #include "sudoku_types.h"
 
 #include <array>
@@ -31,7 +33,22 @@ public:
     PuzzleState& operator=(const PuzzleState&) = delete;
 
     // --- Flags (all start clear) ---
-    bool Changed = false; // consequences of a change not yet worked out
+
+    // Changed: the board or the candidates changed and the consequences have
+    // not been worked out yet. It is the solving loop's trigger, and DrawCell
+    // is its one reader: painting a cell with Changed set (and neither
+    // ManualMode nor RebuildCandidates) runs RunScan first.
+    //   Set by:     RemoveCandidate after a removal; the placing techniques
+    //               when they write a digit; key entry before it paints the
+    //               cell it changed; the bivalue trial before it paints the
+    //               cell it tried or decided.
+    //   Cleared by: RemoveCandidate on entry; RecomputeCandidates at every
+    //               cell; RunScan on entry; every technique on entry;
+    //               DrawCell after it has painted a cell; a repaint of the
+    //               window; the Delete key.
+    // So a solving run always ends with Changed clear, and whoever writes a
+    // digit sets it just before painting that digit's cell.
+    bool Changed = false;
     bool TrialActive = false; // the bivalue trial is testing a digit: nothing is painted
     bool ManualMode = false; // DrawCell never starts the solving loop
     bool ManualScan = false; // the solving loop only recomputes candidates
@@ -51,9 +68,11 @@ public:
     {
         return (m_candidates[checkedCell(cell)] & checkedBit(digit)) != 0;
     }
-    void SetCandidate(int cell, int digit, bool value);
-    CandidateMask candidates(int cell) const { return m_candidates[checkedCell(cell)]; }
-    void setCandidates(int cell, CandidateMask mask);
+    // Switches one candidate on or off; draws nothing and leaves Changed alone.
+    void switchCandidate(int cell, int digit, bool on);
+    // All nine candidates of a cell at once, as a mask (bit d - 1 for digit d).
+    CandidateMask candidateMask(int cell) const { return m_candidates[checkedCell(cell)]; }
+    void setCandidateMask(int cell, CandidateMask mask);
 
     // --- Presence of a digit in a unit (Board kept in masks) ---
     CandidateMask rowDigits(int cell) const { return m_rowDigits[rowOf(checkedCellNumber(cell))]; }
@@ -65,13 +84,6 @@ public:
         return m_columnFilled[columnOf(checkedCellNumber(cell))] != UnitSize;
     }
     bool boxHasEmpty(int cell) const { return m_boxFilled[boxIndexOf(checkedCellNumber(cell))] != UnitSize; }
-
-    // --- Snapshot ---
-    char SavedBoard(int cell) const { return m_savedBoard[checkedCell(cell)]; }
-    bool SavedCandidates(int cell, int digit) const
-    {
-        return (m_savedCandidates[checkedCell(cell)] & checkedBit(digit)) != 0;
-    }
 
     // --- History ---
     std::int32_t CellStamp(int cell) const { return m_cellStamp[checkedCell(cell)]; }
@@ -93,7 +105,6 @@ public:
     void SetCellCandidates(int cell, bool value);
     int CandidateCount(int cell) const;
     int PlacedCount() const;
-    static int BoxCell(int start, int k) { return start + 9 * ((k - 1) / 3) + ((k - 1) % 3); }
     bool SameCandidates(int a, int b) const;
     void TakeSnapshot();
     void RestoreSnapshot();
@@ -107,20 +118,14 @@ public:
     void DrawCell(int cell);
     void RedrawAll();
     void setPainter(CellPainter* painter) { m_painter = painter; }
-    CellPainter* painter() const { return m_painter; }
 
     // Rises with every change of Board or Candidates; lets a technique skip
     // an examination that it has already made on the very same state.
     std::uint64_t changeCount() const { return m_changeCount; }
 
-    // A technique that found nothing to do on a state finds nothing again on
-    // the same state: the solving loop records such quiet runs by technique.
-    bool isQuiet(int technique) const { return m_quietAt.at(technique) == m_changeCount + 1; }
-    void setQuiet(int technique, std::uint64_t atChangeCount) { m_quietAt.at(technique) = atChangeCount + 1; }
-
-    // Deepest nesting of the solving loop reached so far (for the stack checks).
-    int scanDepth = 0;
-    int maxScanDepth = 0;
+    // The solving loop's own bookkeeping on this state (quiet techniques, nesting).
+    SolverMemo& solverMemo() { return m_solverMemo; }
+    const SolverMemo& solverMemo() const { return m_solverMemo; }
 
 private:
     static int checkedCell(int cell)
@@ -166,7 +171,7 @@ private:
     std::array<std::uint8_t, UnitSize> m_boxFilled {};
 
     std::uint64_t m_changeCount = 0;
-    std::array<std::uint64_t, 9> m_quietAt {};
+    SolverMemo m_solverMemo;
     CellPainter* m_painter = nullptr;
 
     static std::array<char, CellCount> emptyBoard();

@@ -32,7 +32,7 @@ int SoleCandidate(const PuzzleState& state, int cell)
 {
     if (state.CandidateCount(cell) != 1)
         return 0;
-    return bits::LowDigit(state.candidates(cell));
+    return bits::LowDigit(state.candidateMask(cell));
 }
 
 void NakedSingles(PuzzleState& state)
@@ -62,7 +62,7 @@ void HiddenSingleRows(PuzzleState& state)
         for (int column = 0; column < UnitSize; ++column) {
             const int cell = cellAt(row, column);
             if (state.isEmpty(cell))
-                tally.add(state.candidates(cell));
+                tally.add(state.candidateMask(cell));
         }
         for (CandidateMask singles = tally.exactlyOnce(); singles != 0;
              singles = bits::ClearLowBit(singles)) {
@@ -84,7 +84,7 @@ void HiddenSingleColumns(PuzzleState& state)
         for (int row = 0; row < UnitSize; ++row) {
             const int cell = cellAt(row, column);
             if (state.isEmpty(cell))
-                tally.add(state.candidates(cell));
+                tally.add(state.candidateMask(cell));
         }
         for (CandidateMask singles = tally.exactlyOnce(); singles != 0;
              singles = bits::ClearLowBit(singles)) {
@@ -120,7 +120,7 @@ void HiddenSingleBoxes(PuzzleState& state)
                 for (int j = 0; j < 3; ++j) {
                     const int cell = start + i + 9 * j;
                     if (state.isEmpty(cell))
-                        tally.add(state.candidates(cell));
+                        tally.add(state.candidateMask(cell));
                 }
             }
             for (CandidateMask singles = tally.exactlyOnce(); singles != 0;

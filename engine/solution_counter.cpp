@@ -1,6 +1,7 @@
 #include "solution_counter.h"
 
 #include "bit_tricks.h"
+#include "cell_geometry.h"
 #include "errors.h"
 #include "sudoku_types.h"
 

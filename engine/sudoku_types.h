@@ -35,31 +35,4 @@ constexpr bool isDigitChar(char ch)
     return ch >= '1' && ch <= '9';
 }
 
-// The nine boxes, named by their top-left cell, in the order the techniques visit them.
-inline constexpr std::array<int, 9> BoxOrder { 1, 4, 7, 28, 31, 34, 55, 58, 61 };
-
-// Row and column 0..8 of a cell, and the cell of a row and column.
-constexpr int rowOf(int cell)
-{
-    return (cell - 1) / 9;
-}
-constexpr int columnOf(int cell)
-{
-    return (cell - 1) % 9;
-}
-constexpr int cellAt(int row, int column)
-{
-    return row * 9 + column + 1;
-}
-// Index 0..8 of the box holding a cell (boxes numbered row by row).
-constexpr int boxIndexOf(int cell)
-{
-    return (rowOf(cell) / 3) * 3 + columnOf(cell) / 3;
-}
-// Top-left cell of the box holding a cell.
-constexpr int boxStartOf(int cell)
-{
-    return (rowOf(cell) / 3) * 27 + (columnOf(cell) / 3) * 3 + 1;
-}
-
 } // namespace sudoku

@@ -10,7 +10,7 @@ char ch(int digit)
 }
 } // namespace
 
-CandidateMask ReferenceEngine::candidates(int cell) const
+CandidateMask ReferenceEngine::candidateMask(int cell) const
 {
     CandidateMask mask = 0;
     for (int d = 1; d <= 9; ++d) {
@@ -118,7 +118,7 @@ void ReferenceEngine::drawCell(int cell)
         m_changed = false;
     } else if (!m_boardBlank) {
         look.kind = CellLook::Kind::Candidates;
-        look.candidates = candidates(cell);
+        look.candidates = candidateMask(cell);
         if (m_painter)
             m_painter->paintCell(cell, look);
         m_changed = false;

@@ -28,7 +28,7 @@ public:
     void continueCommand();
 
     char board(int cell) const { return m_board.at(cell); }
-    CandidateMask candidates(int cell) const;
+    CandidateMask candidateMask(int cell) const;
     int placedCount() const;
     int moveCount() const { return m_moveCount; }
     int currentCell() const { return m_currentCell; }

@@ -63,7 +63,7 @@ void SudokuForm::FormKeyUp(int virtualKey)
     if (s.CandidateEntry) {
         if (isDigitChar(ch)) {
             const int digit = ch - '0';
-            s.SetCandidate(s.CurrentCell, digit, !s.Candidates(s.CurrentCell, digit));
+            s.switchCandidate(s.CurrentCell, digit, !s.Candidates(s.CurrentCell, digit));
         }
         s.Changed = true;
         s.DrawCell(s.CurrentCell);
@@ -192,7 +192,7 @@ PuzzleFileContents SudokuForm::currentContents() const
     PuzzleFileContents contents;
     for (int cell = 1; cell <= CellCount; ++cell) {
         contents.board[cell - 1] = m_state.Board(cell);
-        contents.candidates[cell - 1] = m_state.candidates(cell);
+        contents.candidates[cell - 1] = m_state.candidateMask(cell);
     }
     return contents;
 }
@@ -207,7 +207,7 @@ void SudokuForm::openPuzzleFile(const std::string& path)
     for (int cell = 1; cell <= CellCount; ++cell)
         s.SetBoard(cell, contents.board[cell - 1]);
     for (int cell = 1; cell <= CellCount; ++cell)
-        s.setCandidates(cell, contents.candidates[cell - 1]);
+        s.setCandidateMask(cell, contents.candidates[cell - 1]);
     s.StampMove();
     s.RedrawAll();
     m_caption

@@ -65,7 +65,7 @@ public:
         m_referencePaints.events.clear();
         for (int cell = 1; cell <= CellCount && ok; ++cell) {
             if (s.Board(cell) != m_reference.board(cell)
-                || s.candidates(cell) != m_reference.candidates(cell)) {
+                || s.candidateMask(cell) != m_reference.candidateMask(cell)) {
                 ADD_FAILURE() << where << ": cell " << cell << " differs";
                 ok = false;
             }

@@ -28,10 +28,10 @@ void place(PuzzleState& s, int cell, char digit)
 
 TEST(BoxCell, WalksTheBoxRowByRow)
 {
-    EXPECT_EQ(PuzzleState::BoxCell(1, 9), 21);
-    EXPECT_EQ(PuzzleState::BoxCell(31, 5), 41);
-    EXPECT_EQ(PuzzleState::BoxCell(61, 1), 61);
-    EXPECT_EQ(PuzzleState::BoxCell(1, 4), 10);
+    EXPECT_EQ(BoxCell(1, 9), 21);
+    EXPECT_EQ(BoxCell(31, 5), 41);
+    EXPECT_EQ(BoxCell(61, 1), 61);
+    EXPECT_EQ(BoxCell(1, 4), 10);
 }
 
 TEST(PlacedCount, CountsFilledCellsOrReportsAContradiction)
@@ -53,7 +53,7 @@ TEST(StampMove, FirstMoveIsStampedTwoWithItsRemovedCandidates)
     PuzzleState s;
     newPuzzle(s);
     place(s, 1, '5');
-    s.SetCandidate(2, 5, false);
+    s.switchCandidate(2, 5, false);
     s.StampMove();
     EXPECT_EQ(s.MoveCount, 2);
     EXPECT_EQ(s.CellStamp(1), 2);
@@ -70,7 +70,7 @@ TEST(StampMove, StampsAreWrittenOnce)
     place(s, 1, '3');
     s.StampMove(); // move 2
     s.SetBoard(1, '7'); // typed over
-    s.SetCandidate(9, 1, false);
+    s.switchCandidate(9, 1, false);
     s.StampMove(); // move 3
     EXPECT_EQ(s.CellStamp(1), 2);
     EXPECT_EQ(s.CandidateStamp(9, 1), 3);
@@ -89,15 +89,15 @@ TEST(UndoMove, AfterNewChangesNothingThenTakesBackEverythingUnstamped)
     newPuzzle(s);
     s.UndoMove();
     EXPECT_EQ(s.MoveCount, 0);
-    EXPECT_EQ(test::boardString(s), std::string(81, '.'));
+    EXPECT_EQ(boardString(s), std::string(81, '.'));
     // At 0, unstamped digits and absent candidates belong to the move.
     place(s, 5, '4');
-    s.SetCandidate(6, 2, false);
+    s.switchCandidate(6, 2, false);
     s.UndoMove();
     EXPECT_EQ(s.MoveCount, -1);
     EXPECT_EQ(s.Board(5), EmptyCell);
     EXPECT_TRUE(s.Candidates(6, 2));
-    EXPECT_EQ(s.candidates(5), AllCandidates);
+    EXPECT_EQ(s.candidateMask(5), AllCandidates);
     // Further Undos only lower the counter; the next stamp brings it up by one.
     s.UndoMove();
     EXPECT_EQ(s.MoveCount, -2);
@@ -141,12 +141,12 @@ TEST(RemoveCandidate, DoesNothingOnAFilledCellOrAnAbsentCandidate)
     s.setPainter(&painter);
     s.ManualMode = true;
     place(s, 1, '5');
-    s.SetCandidate(1, 3, true); // even with a candidate left over
+    s.switchCandidate(1, 3, true); // even with a candidate left over
     s.Changed = true;
     s.RemoveCandidate(1, 3);
     EXPECT_FALSE(s.Changed);
     EXPECT_TRUE(s.Candidates(1, 3));
-    s.SetCandidate(2, 4, false);
+    s.switchCandidate(2, 4, false);
     s.Changed = true;
     s.RemoveCandidate(2, 4);
     EXPECT_FALSE(s.Changed);
@@ -167,7 +167,7 @@ TEST(SameCandidates, ComparesCandidatesOnly)
     s.SetCellCandidates(4, false);
     place(s, 4, '9');
     EXPECT_TRUE(s.SameCandidates(3, 4));
-    s.SetCandidate(3, 1, true);
+    s.switchCandidate(3, 1, true);
     EXPECT_FALSE(s.SameCandidates(3, 4));
 }
 
@@ -178,7 +178,7 @@ TEST(Snapshot, RestoresBoardAndCandidatesOnly)
     place(s, 1, '5');
     s.TakeSnapshot();
     place(s, 2, '6');
-    s.SetCandidate(3, 1, false);
+    s.switchCandidate(3, 1, false);
     s.StampMove();
     s.RestoreSnapshot();
     EXPECT_EQ(s.Board(2), EmptyCell);
@@ -220,7 +220,7 @@ TEST(ClearPuzzle, LeavesCounterFlagsAndSelection)
         && s.BoardBlank && s.CandidateEntry);
     EXPECT_EQ(s.Board(12), EmptyCell);
     EXPECT_FALSE(s.RowSegmentFull(12));
-    EXPECT_EQ(s.candidates(12), AllCandidates);
+    EXPECT_EQ(s.candidateMask(12), AllCandidates);
     EXPECT_EQ(s.CellStamp(12), 0);
 }
 
@@ -239,12 +239,12 @@ TEST(RangeChecks, CellsOutside1To81AndDigitsOutside1To9Throw)
     for (const int digit : { 0, 10 }) {
         EXPECT_THROW(s.Candidates(1, digit), RangeError) << digit;
         EXPECT_THROW(s.RemoveCandidate(1, digit), RangeError) << digit;
-        EXPECT_THROW(s.SetCandidate(1, digit, true), RangeError) << digit;
+        EXPECT_THROW(s.switchCandidate(1, digit, true), RangeError) << digit;
         EXPECT_THROW(s.CandidateStamp(1, digit), RangeError) << digit;
     }
     EXPECT_THROW(s.SetBoard(1, '0'), RangeError);
     EXPECT_THROW(s.SetBoard(1, 'x'), RangeError);
-    EXPECT_EQ(s.candidates(1), AllCandidates); // nothing was touched
+    EXPECT_EQ(s.candidateMask(1), AllCandidates); // nothing was touched
 }
 
 TEST(MoveCount, IsOverflowChecked)

@@ -91,7 +91,7 @@ TEST(SolvingLoop, ManualScanOnlyKeepsCandidatesAndManualKeepsThemAll)
     scan.typeGivens(easy);
     EXPECT_EQ(scan.state().PlacedCount(), givens(easy));
     for (int cell = 1; cell <= CellCount; ++cell)
-        EXPECT_EQ(scan.state().candidates(cell), plain.candidates(cell)) << cell;
+        EXPECT_EQ(scan.state().candidateMask(cell), plain.candidateMask(cell)) << cell;
 
     Session manual;
     manual.form.miManualClick();
@@ -99,7 +99,7 @@ TEST(SolvingLoop, ManualScanOnlyKeepsCandidatesAndManualKeepsThemAll)
     EXPECT_EQ(manual.state().PlacedCount(), givens(easy));
     for (int cell = 1; cell <= CellCount; ++cell) {
         const CandidateMask expected = isDigitChar(easy[cell - 1]) ? 0 : AllCandidates;
-        EXPECT_EQ(manual.state().candidates(cell), expected) << cell;
+        EXPECT_EQ(manual.state().candidateMask(cell), expected) << cell;
     }
 }
 
@@ -114,7 +114,7 @@ TEST(RecomputeCandidates, KeepsRemovalsUnlessRebuilding)
             target = c;
     }
     ASSERT_NE(target, 0);
-    s.SetCandidate(target, 5, false);
+    s.switchCandidate(target, 5, false);
     RecomputeCandidates(s);
     EXPECT_FALSE(s.Candidates(target, 5));
     s.RebuildCandidates = true;
@@ -148,7 +148,7 @@ TEST(SolvingLoop, OnACompleteBoardMakesOnePassAndChangesNothing)
     s.setPainter(&paints);
     s.Changed = true;
     s.DrawCell(1);
-    EXPECT_EQ(s.maxScanDepth, 1);
+    EXPECT_EQ(s.solverMemo().maxDepth(), 1);
     EXPECT_EQ(paints.events.size(), 1u);
     EXPECT_FALSE(s.Changed);
 }
@@ -159,14 +159,14 @@ TEST(SolvingLoop, DuringATrialPaintsNothingAndKeepsTheTriedCellsCandidates)
     session.typeGivens(Top95_8);
     PuzzleState& s = session.state();
     session.paints.events.clear();
-    ASSERT_EQ(s.candidates(1), test::mask("69"));
+    ASSERT_EQ(s.candidateMask(1), test::mask("69"));
     s.SetBoard(1, '6');
     s.TrialActive = true;
     s.Changed = true;
     s.DrawCell(1);
     EXPECT_TRUE(session.paints.events.empty());
     EXPECT_EQ(s.PlacedCount(), Solved); // 6 solves this one
-    EXPECT_EQ(s.candidates(1), test::mask("69"));
+    EXPECT_EQ(s.candidateMask(1), test::mask("69"));
 }
 
 // The deepest nesting real puzzles reach must fit a small fraction of a
@@ -187,7 +187,7 @@ TEST(SolvingLoop, DeepestNestingFitsASmallStack)
                 Session session;
                 session.typeGivens(p);
                 session.form.miContClick();
-                r->deepest = std::max(r->deepest, session.state().maxScanDepth);
+                r->deepest = std::max(r->deepest, session.state().solverMemo().maxDepth());
                 ++r->puzzles;
             }
         }
@@ -211,11 +211,11 @@ TEST(TrialStep, LowerDigitContradictsSoTheHigherIsWrittenAndPainted)
     Session session;
     session.typeGivens(Top95_4); // first two-candidate cell 23 {6, 9}; 6 contradicts
     PuzzleState& s = session.state();
-    ASSERT_EQ(s.candidates(23), test::mask("69"));
+    ASSERT_EQ(s.candidateMask(23), test::mask("69"));
     session.paints.events.clear();
     TrialStep(s);
     EXPECT_EQ(s.Board(23), '9');
-    EXPECT_EQ(s.candidates(23), 0);
+    EXPECT_EQ(s.candidateMask(23), 0);
     EXPECT_FALSE(s.TrialActive);
     const auto painted23 = std::find_if(session.paints.events.begin(), session.paints.events.end(),
         [](const test::PaintEvent& e) { return e.cell == 23; });
@@ -228,7 +228,7 @@ TEST(TrialStep, HigherDigitContradictsSoTheLowerIsWritten)
     Session session;
     session.typeGivens(Top95_33); // cell 11 {1, 4}: 1 undecided, 4 contradicts
     PuzzleState& s = session.state();
-    ASSERT_EQ(s.candidates(11), test::mask("14"));
+    ASSERT_EQ(s.candidateMask(11), test::mask("14"));
     TrialStep(s);
     EXPECT_EQ(s.Board(11), '1');
     EXPECT_FALSE(s.TrialActive);
@@ -268,7 +268,7 @@ TEST(TrialStep, NoDecisionLeavesTheStateExactlyAsItWasAndPaintsNothing)
     int empty = 1;
     while (!s.isEmpty(empty))
         ++empty;
-    const int digit = bits::LowDigit(s.candidates(empty));
+    const int digit = bits::LowDigit(s.candidateMask(empty));
     s.CurrentCell = empty;
     session.form.FormKeyUp(vk::Key1 + digit - 1);
     EXPECT_FALSE(session.paints.events.empty());
@@ -291,9 +291,9 @@ TEST(Continue, OnAContradictoryBoardTakesOneStepThenStops)
 {
     PuzzleState s;
     test::loadBoard(s, std::string(81, '.'));
-    s.setCandidates(80, 0); // an empty cell without candidates
-    test::setCandidates(s, 5, "27");
-    test::setCandidates(s, 60, "13");
+    s.setCandidateMask(80, 0); // an empty cell without candidates
+    test::setCandidateDigits(s, 5, "27");
+    test::setCandidateDigits(s, 60, "13");
     ContinueCommand(s);
     EXPECT_EQ(s.Board(5), '7'); // the first trial reports 99, so the higher digit is written
     EXPECT_EQ(s.PlacedCount(), Contradiction);

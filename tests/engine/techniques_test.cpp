@@ -30,13 +30,13 @@ protected:
     void removeEverywhere(std::initializer_list<int> cells, int digit)
     {
         for (const int cell : cells)
-            s.SetCandidate(cell, digit, false);
+            s.switchCandidate(cell, digit, false);
     }
     std::array<CandidateMask, 81> allCandidates() const
     {
         std::array<CandidateMask, 81> result {};
         for (int cell = 1; cell <= 81; ++cell)
-            result[cell - 1] = s.candidates(cell);
+            result[cell - 1] = s.candidateMask(cell);
         return result;
     }
     // Cells painted with a digit, in painting order.
@@ -63,7 +63,7 @@ TEST_F(Technique, HiddenSingleRowPlacesAndTheNestedScanClearsColumnAndBox)
     removeEverywhere({ 10, 11, 12, 14, 15, 16, 17, 18 }, 5); // row 1: only cell 13 keeps 5
     HiddenSingleRows(s);
     EXPECT_EQ(s.Board(13), '5');
-    EXPECT_EQ(s.candidates(13), 0);
+    EXPECT_EQ(s.candidateMask(13), 0);
     for (const int cell : { 4, 22, 31, 76, 5, 24 })
         EXPECT_FALSE(s.Candidates(cell, 5)) << cell;
     EXPECT_TRUE(s.Candidates(1, 5));
@@ -86,7 +86,7 @@ TEST_F(Technique, HiddenSingleRowWithTwoDigitsInOneCellWritesTheLower)
     removeEverywhere({ 1, 2, 3, 4, 6, 7, 8, 9 }, 8);
     HiddenSingleRows(s);
     EXPECT_EQ(s.Board(5), '3');
-    EXPECT_EQ(test::boardString(s).find('8'), std::string::npos);
+    EXPECT_EQ(boardString(s).find('8'), std::string::npos);
 }
 
 TEST_F(Technique, HiddenSingleColumnsPlacesOnlyTheFirstSingle)
@@ -112,7 +112,7 @@ TEST_F(Technique, HiddenSingleBoxPlacesWhereRowAndColumnStillHaveOtherPlaces)
     const auto before = allCandidates();
     HiddenSingleBoxes(s);
     EXPECT_EQ(s.Board(11), '4');
-    EXPECT_EQ(s.candidates(11), 0);
+    EXPECT_EQ(s.candidateMask(11), 0);
     auto after = allCandidates();
     after[10] = before[10];
     EXPECT_EQ(after, before);
@@ -120,11 +120,11 @@ TEST_F(Technique, HiddenSingleBoxPlacesWhereRowAndColumnStillHaveOtherPlaces)
 
 TEST_F(Technique, SoleCandidate)
 {
-    s.setCandidates(1, 0);
-    test::setCandidates(s, 2, "29");
-    test::setCandidates(s, 3, "6");
+    s.setCandidateMask(1, 0);
+    test::setCandidateDigits(s, 2, "29");
+    test::setCandidateDigits(s, 3, "6");
     s.SetBoard(4, '1');
-    test::setCandidates(s, 4, "6");
+    test::setCandidateDigits(s, 4, "6");
     EXPECT_EQ(SoleCandidate(s, 1), 0);
     EXPECT_EQ(SoleCandidate(s, 2), 0);
     EXPECT_EQ(SoleCandidate(s, 3), 6);
@@ -133,9 +133,9 @@ TEST_F(Technique, SoleCandidate)
 
 TEST_F(Technique, NakedSinglesInCellOrderAndChangedLeftSet)
 {
-    test::setCandidates(s, 70, "8");
-    test::setCandidates(s, 10, "3");
-    s.setCandidates(5, 0); // an empty cell without candidates stays empty
+    test::setCandidateDigits(s, 70, "8");
+    test::setCandidateDigits(s, 10, "3");
+    s.setCandidateMask(5, 0); // an empty cell without candidates stays empty
     NakedSingles(s);
     EXPECT_EQ(s.Board(10), '3');
     EXPECT_EQ(s.Board(70), '8');
@@ -158,27 +158,27 @@ TEST_F(Technique, NakedSinglesWithoutPlacementLeavesChangedClear)
 
 TEST_F(Technique, NakedPairInARow)
 {
-    test::setCandidates(s, 20, "38");
-    test::setCandidates(s, 24, "38");
+    test::setCandidateDigits(s, 20, "38");
+    test::setCandidateDigits(s, 24, "38");
     s.SetBoard(22, '5');
-    test::setCandidates(s, 22, "3"); // a filled cell is never touched
+    test::setCandidateDigits(s, 22, "3"); // a filled cell is never touched
     NakedPairRows(s);
     for (const int cell : { 19, 21, 23, 25, 26, 27 }) {
         EXPECT_FALSE(s.Candidates(cell, 3)) << cell;
         EXPECT_FALSE(s.Candidates(cell, 8)) << cell;
         EXPECT_TRUE(s.Candidates(cell, 5)) << cell;
     }
-    EXPECT_EQ(s.candidates(20), mask("38"));
-    EXPECT_EQ(s.candidates(24), mask("38"));
-    EXPECT_EQ(s.candidates(22), mask("3"));
+    EXPECT_EQ(s.candidateMask(20), mask("38"));
+    EXPECT_EQ(s.candidateMask(24), mask("38"));
+    EXPECT_EQ(s.candidateMask(22), mask("3"));
     EXPECT_TRUE(s.Candidates(11, 3)); // outside the row
 }
 
 TEST_F(Technique, ColumnPairIsComparedOnlyWithTheFirstTwoCandidateCellBelow)
 {
-    test::setCandidates(s, 10, "47"); // rows 1, 3 and 6 of column 0
-    test::setCandidates(s, 28, "49");
-    test::setCandidates(s, 55, "47");
+    test::setCandidateDigits(s, 10, "47"); // rows 1, 3 and 6 of column 0
+    test::setCandidateDigits(s, 28, "49");
+    test::setCandidateDigits(s, 55, "47");
     const auto before = allCandidates();
     NakedPairColumns(s);
     EXPECT_EQ(allCandidates(), before);
@@ -186,35 +186,35 @@ TEST_F(Technique, ColumnPairIsComparedOnlyWithTheFirstTwoCandidateCellBelow)
 
 TEST_F(Technique, TheSameCellsAlongARowFormAPair)
 {
-    test::setCandidates(s, 38, "47"); // row 4, columns 1, 3 and 6
-    test::setCandidates(s, 40, "49");
-    test::setCandidates(s, 43, "47");
+    test::setCandidateDigits(s, 38, "47"); // row 4, columns 1, 3 and 6
+    test::setCandidateDigits(s, 40, "49");
+    test::setCandidateDigits(s, 43, "47");
     NakedPairRows(s);
-    EXPECT_EQ(s.candidates(40), mask("9"));
-    EXPECT_EQ(s.candidates(37), mask("1235689"));
-    EXPECT_EQ(s.candidates(38), mask("47"));
-    EXPECT_EQ(s.candidates(43), mask("47"));
+    EXPECT_EQ(s.candidateMask(40), mask("9"));
+    EXPECT_EQ(s.candidateMask(37), mask("1235689"));
+    EXPECT_EQ(s.candidateMask(38), mask("47"));
+    EXPECT_EQ(s.candidateMask(43), mask("47"));
 }
 
 TEST_F(Technique, ColumnPairInTheBottomTwoRows)
 {
-    test::setCandidates(s, 66, "15");
-    test::setCandidates(s, 75, "15");
+    test::setCandidateDigits(s, 66, "15");
+    test::setCandidateDigits(s, 75, "15");
     NakedPairColumns(s);
     for (const int cell : { 3, 12, 21, 30, 39, 48, 57 }) {
         EXPECT_FALSE(s.Candidates(cell, 1)) << cell;
         EXPECT_FALSE(s.Candidates(cell, 5)) << cell;
     }
-    EXPECT_EQ(s.candidates(66), mask("15"));
+    EXPECT_EQ(s.candidateMask(66), mask("15"));
 }
 
 TEST_F(Technique, BoxPairClearsOnlyTheBox)
 {
-    test::setCandidates(s, 1, "26");
-    test::setCandidates(s, 21, "26");
+    test::setCandidateDigits(s, 1, "26");
+    test::setCandidateDigits(s, 21, "26");
     NakedPairBoxes(s);
     for (const int cell : { 2, 3, 10, 11, 12, 19, 20 })
-        EXPECT_EQ(s.candidates(cell), mask("1345789")) << cell;
+        EXPECT_EQ(s.candidateMask(cell), mask("1345789")) << cell;
     EXPECT_TRUE(s.Candidates(4, 2));
     EXPECT_TRUE(s.Candidates(28, 6));
 }
@@ -235,7 +235,7 @@ TEST_P(Pointing, DigitWithTwoPlacesInALine)
     const PointingCase& c = GetParam();
     for (const int cell : { 1, 2, 3, 10, 11, 12, 19, 20, 21 }) {
         if (std::find(c.placesOf6.begin(), c.placesOf6.end(), cell) == c.placesOf6.end())
-            s.SetCandidate(cell, 6, false);
+            s.switchCandidate(cell, 6, false);
     }
     BoxPairDigits(s);
     for (int cell = 1; cell <= 81; ++cell) {
@@ -260,13 +260,13 @@ INSTANTIATE_TEST_SUITE_P(BoxPairDigits, Pointing,
 TEST_F(Technique, HiddenPairKeepsOnlyItsTwoDigits)
 {
     for (const int cell : { 2, 3, 10, 12, 19, 20, 21 })
-        test::setCandidates(s, cell, "1246789");
-    test::setCandidates(s, 1, "3579");
-    test::setCandidates(s, 11, "358");
+        test::setCandidateDigits(s, cell, "1246789");
+    test::setCandidateDigits(s, 1, "3579");
+    test::setCandidateDigits(s, 11, "358");
     BoxPairDigits(s);
-    EXPECT_EQ(s.candidates(1), mask("35"));
-    EXPECT_EQ(s.candidates(11), mask("35"));
-    EXPECT_EQ(s.candidates(2), mask("1246789"));
+    EXPECT_EQ(s.candidateMask(1), mask("35"));
+    EXPECT_EQ(s.candidateMask(11), mask("35"));
+    EXPECT_EQ(s.candidateMask(2), mask("1246789"));
 }
 
 // --- Band patterns ---
@@ -355,7 +355,7 @@ TEST(BandPatterns, NothingWithoutAFullSegmentOrWithNothingToRemove)
     // A target segment without the digit: nothing changes and nothing is repainted.
     test::loadBoard(s, boardWith({ { 1, '5' }, { 13, '1' }, { 14, '2' }, { 15, '3' } }));
     for (const int cell : { 25, 26, 27 })
-        s.SetCandidate(cell, 5, false);
+        s.switchCandidate(cell, 5, false);
     MarkFullRowSegments(s);
     BandPattern(s, 1, 11, 23);
     EXPECT_TRUE(paints.events.empty());

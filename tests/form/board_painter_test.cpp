@@ -91,7 +91,7 @@ TEST(FormPaint, BlankNewPuzzleShowsOnlyTheGridAndNeverStartsTheSolver)
     EXPECT_EQ(canvas.calls[1], "fill 0,0-595,610");
     EXPECT_FALSE(canvas.contains("rect 12,11-72,72"));
     EXPECT_FALSE(form.state().Changed);
-    EXPECT_EQ(form.state().maxScanDepth, 0);
+    EXPECT_EQ(form.state().solverMemo().maxDepth(), 0);
     form.state().BoardBlank = false;
     form.FormPaint({ 0, 0, 595, 610 });
     EXPECT_TRUE(canvas.contains("text 57,54 9"));

@@ -66,21 +66,21 @@ TEST_F(Entry, TypingOverADigitBringsBackWhatItExcluded)
     EXPECT_TRUE(s().Candidates(2, 3));
     EXPECT_FALSE(s().Candidates(2, 7));
     EXPECT_FALSE(s().Candidates(73, 7));
-    EXPECT_EQ(s().candidates(1), 0);
+    EXPECT_EQ(s().candidateMask(1), 0);
 }
 
 TEST_F(Entry, AContradictionIsTakenBackAndTheSelectionStays)
 {
     for (int cell = 1; cell <= 7; ++cell)
         type(cell, cell); // cells 8 and 9 are left with {8, 9}
-    ASSERT_EQ(s().candidates(8), test::mask("89"));
+    ASSERT_EQ(s().candidateMask(8), test::mask("89"));
     const int move = s().MoveCount;
     type(17, 9); // takes 9 from both cells 8 and 9: 8 goes to cell 8 and cell 9 has nothing left
     EXPECT_TRUE(s().isEmpty(17));
     EXPECT_EQ(s().CurrentCell, 17);
     EXPECT_EQ(s().MoveCount, move);
-    EXPECT_EQ(s().candidates(8), test::mask("89"));
-    EXPECT_EQ(s().candidates(9), test::mask("89"));
+    EXPECT_EQ(s().candidateMask(8), test::mask("89"));
+    EXPECT_EQ(s().candidateMask(9), test::mask("89"));
     EXPECT_NE(s().PlacedCount(), Contradiction);
 }
 
@@ -105,7 +105,7 @@ TEST_F(Entry, DeleteInNumberEntryEmptiesAndRebuildsWithoutSolving)
     select(41);
     key(vk::Delete);
     EXPECT_TRUE(s().isEmpty(41));
-    EXPECT_EQ(s().candidates(41), test::mask(Solution.substr(40, 1)));
+    EXPECT_EQ(s().candidateMask(41), test::mask(Solution.substr(40, 1)));
     EXPECT_EQ(s().MoveCount, move);
     EXPECT_EQ(s().CurrentCell, 41);
 }
@@ -280,7 +280,7 @@ TEST_F(Entry, UndoStepsBackWholeMoves)
     form.miUndoClick();
     EXPECT_TRUE(s().isEmpty(1));
     EXPECT_EQ(s().MoveCount, 1);
-    EXPECT_EQ(test::boardString(s()), std::string(81, '.'));
+    EXPECT_EQ(boardString(s()), std::string(81, '.'));
 }
 
 TEST_F(Entry, NewClearsTheBoardWithoutDrawingAFrame)

@@ -224,11 +224,11 @@ TEST_F(PuzzleTextFormatting, PencilMarksAlignEachColumnToItsWidestCell)
     // open without any candidate left.
     test::loadBoard(state, Solution);
     state.SetBoard(1, EmptyCell);
-    test::setCandidates(state, 1, "58");
+    test::setCandidateDigits(state, 1, "58");
     state.SetBoard(2, EmptyCell);
-    test::setCandidates(state, 2, "3");
+    test::setCandidateDigits(state, 2, "3");
     state.SetBoard(41, EmptyCell);
-    test::setCandidates(state, 41, "");
+    test::setCandidateDigits(state, 41, "");
     EXPECT_EQ(formatPencilMarks(state),
         "+--------+-------+-------+\n"
         "| 58 3 4 | 6 7 8 | 9 1 2 |\n"

@@ -26,7 +26,7 @@ void loadBoard(PuzzleState& state, std::string_view board)
         }
         const CandidateMask present = static_cast<CandidateMask>(
             state.rowDigits(cell) | state.columnDigits(cell) | state.boxDigits(cell));
-        state.setCandidates(cell, static_cast<CandidateMask>(AllCandidates & ~present));
+        state.setCandidateMask(cell, static_cast<CandidateMask>(AllCandidates & ~present));
     }
 }
 
@@ -38,9 +38,9 @@ CandidateMask mask(std::string_view digits)
     return result;
 }
 
-void setCandidates(PuzzleState& state, int cell, std::string_view digits)
+void setCandidateDigits(PuzzleState& state, int cell, std::string_view digits)
 {
-    state.setCandidates(cell, mask(digits));
+    state.setCandidateMask(cell, mask(digits));
 }
 
 std::string candidateString(CandidateMask candidates)
@@ -50,14 +50,6 @@ std::string candidateString(CandidateMask candidates)
         if ((candidates & digitBit(d)) != 0)
             text += digitChar(d);
     }
-    return text;
-}
-
-std::string boardString(const PuzzleState& state)
-{
-    std::string text;
-    for (int cell = 1; cell <= CellCount; ++cell)
-        text += state.isEmpty(cell) ? '.' : state.Board(cell);
     return text;
 }
 

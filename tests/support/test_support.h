@@ -5,6 +5,7 @@
 
 #include "canvas.h"
 #include "cell_painter.h"
+#include "form_driver.h"
 #include "puzzle_state.h"
 
 #include <string>
@@ -18,11 +19,9 @@ namespace sudoku::test {
 // and column leave open. Nothing runs and nothing is painted.
 void loadBoard(PuzzleState& state, std::string_view board);
 // Sets the candidates of a cell from a string of digits, e.g. "38".
-void setCandidates(PuzzleState& state, int cell, std::string_view digits);
+void setCandidateDigits(PuzzleState& state, int cell, std::string_view digits);
 CandidateMask mask(std::string_view digits);
 std::string candidateString(CandidateMask mask);
-// The board as 81 characters, '.' for an empty cell.
-std::string boardString(const PuzzleState& state);
 
 struct PaintEvent
 {

@@ -3,15 +3,17 @@
 // The board window driven as a user drives it, without a screen: the form is
 // created for a 768-pixel screen (CellSize 63) and activated, cells are
 // selected by a mouse click inside them and digits typed with their keys.
+// The command-line companion, the tests and the benchmarks all drive the
+// form through these.
 
 #include "sudoku_form.h"
 
 #include <string>
 
-namespace sudoku::cli {
+namespace sudoku {
 
-// The screen height the companion pretends to have.
-inline constexpr int ScreenHeight = 768;
+// The screen height a form without a screen pretends to have.
+inline constexpr int DriverScreenHeight = 768;
 
 struct Point
 {
@@ -20,7 +22,7 @@ struct Point
 };
 
 // The form as the window leaves it after start: created, then activated (New).
-void startUp(SudokuForm& form);
+void startUp(SudokuForm& form, int screenHeight = DriverScreenHeight);
 
 // The middle of a cell in client pixels, where a click selects it.
 Point clickPoint(const Metrics& metrics, int cell);
@@ -30,6 +32,7 @@ void typeDigit(SudokuForm& form, int digit);
 
 // The board as 81 characters, '.' for an empty cell, appended to `out`.
 void appendBoard(std::string& out, const PuzzleState& state);
+std::string boardString(const PuzzleState& state);
 
 // The 18 lines of the puzzle file as Save writes them, each ended by a line
 // feed, then the line
@@ -37,4 +40,4 @@ void appendBoard(std::string& out, const PuzzleState& state);
 //   scan=<0|1>
 std::string dumpState(const SudokuForm& form);
 
-} // namespace sudoku::cli
+} // namespace sudoku

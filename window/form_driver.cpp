@@ -2,11 +2,11 @@
 
 #include "key_table.h"
 
-namespace sudoku::cli {
+namespace sudoku {
 
-void startUp(SudokuForm& form)
+void startUp(SudokuForm& form, int screenHeight)
 {
-    form.FormCreate(ScreenHeight);
+    form.FormCreate(screenHeight);
     form.FormActivate();
 }
 
@@ -37,6 +37,14 @@ void appendBoard(std::string& out, const PuzzleState& state)
     }
 }
 
+std::string boardString(const PuzzleState& state)
+{
+    std::string board;
+    board.reserve(CellCount);
+    appendBoard(board, state);
+    return board;
+}
+
 std::string dumpState(const SudokuForm& form)
 {
     const std::string file = formatPuzzleFile(form.currentContents());
@@ -55,4 +63,4 @@ std::string dumpState(const SudokuForm& form)
     return dump;
 }
 
-} // namespace sudoku::cli
+} // namespace sudoku
