@@ -1,5 +1,6 @@
 #include "puzzle_text.h"
 
+#include "cell_geometry.h"
 #include "puzzle_state.h"
 #include "sudoku_types.h"
 

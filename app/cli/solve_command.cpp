@@ -1,12 +1,16 @@
 #include "solve_command.h"
 
 #include "form_driver.h"
+#include "ordered_workers.h"
+#include "puzzle_input.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace sudoku::cli {
 
@@ -56,44 +60,52 @@ void appendStatus(std::string& out, const SolveResult& result)
 int solveStream(
     std::istream& in, std::ostream& out, std::ostream& err, const SolveOptions& options, SolveTally& tally)
 {
-    auto form = std::make_unique<SudokuForm>();
-    startUp(*form);
+    // Every worker its own form and tally; the engine shares nothing between forms.
+    const int jobs = std::max(options.jobs, 1);
+    std::vector<std::unique_ptr<SudokuForm>> forms(static_cast<std::size_t>(jobs));
+    std::vector<SolveTally> tallies(static_cast<std::size_t>(jobs));
+    const auto freshForm = [](std::unique_ptr<SudokuForm>& form) {
+        form = std::make_unique<SudokuForm>();
+        startUp(*form);
+    };
 
-    // One input line and one output line, reused for every puzzle.
-    std::string line;
-    std::string output;
-    long long lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        const PuzzleLine puzzle = parsePuzzleLine(line);
-        if (puzzle.kind == PuzzleLine::Kind::Blank)
-            continue;
-        if (puzzle.kind == PuzzleLine::Kind::Bad) {
-            ++tally.badLines;
-            err << "line " << lineNumber << ": " << puzzle.problem << '\n';
-            continue;
+    const RecordWork work = [&](int worker, const PuzzleRecord& record, RecordOutput& output) {
+        std::unique_ptr<SudokuForm>& form = forms[static_cast<std::size_t>(worker)];
+        SolveTally& workerTally = tallies[static_cast<std::size_t>(worker)];
+        const std::string lineName = "line " + std::to_string(record.lineNumber) + ": ";
+        if (!record.isPuzzle) {
+            ++workerTally.badLines;
+            output.err = lineName + record.problem + '\n';
+            return;
         }
+        if (!form)
+            freshForm(form);
         SolveResult result;
         try {
-            result = solvePuzzle(*form, puzzle.givens, options.useContinue);
+            result = solvePuzzle(*form, record.givens, options.useContinue);
         } catch (const std::exception& error) {
             // A failed check inside the engine: reported as the window's error
             // box would. New keeps the flags that an interrupted solving run
             // may have left set (a trial in progress), so the next puzzle
             // starts on a fresh form.
-            ++tally.badLines;
-            err << "line " << lineNumber << ": error: " << error.what() << '\n';
-            form = std::make_unique<SudokuForm>();
-            startUp(*form);
-            continue;
+            ++workerTally.badLines;
+            output.err = lineName + "error: " + error.what() + '\n';
+            freshForm(form);
+            return;
         }
-        ++tally.counts[static_cast<std::size_t>(result.status)];
-        output.clear();
-        appendBoard(output, form->state());
-        output.push_back(' ');
-        appendStatus(output, result);
-        output.push_back('\n');
-        out.write(output.data(), static_cast<std::streamsize>(output.size()));
+        ++workerTally.counts[static_cast<std::size_t>(result.status)];
+        appendBoard(output.out, form->state());
+        output.out.push_back(' ');
+        appendStatus(output.out, result);
+        output.out.push_back('\n');
+    };
+    PuzzleReader reader(in);
+    workInOrder(reader, jobs, work, out, err);
+
+    for (const SolveTally& workerTally : tallies) {
+        for (std::size_t status = 0; status < SolveStatusCount; ++status)
+            tally.counts[status] += workerTally.counts[status];
+        tally.badLines += workerTally.badLines;
     }
     return tally.badLines == 0 ? 0 : 1;
 }
