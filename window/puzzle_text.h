@@ -44,6 +44,14 @@ public:
     using RunTimeError::RunTimeError;
 };
 
+// A given of a pasted puzzle that could not be entered on the board, e.g.
+// "r2c5: 7 cannot be entered here".
+class PuzzleEntryError : public RunTimeError
+{
+public:
+    using RunTimeError::RunTimeError;
+};
+
 // The puzzle in `text` as 81 characters: '.' an empty cell, '1'..'9' a given.
 // Throws PuzzleTextError.
 std::string parsePuzzleText(std::string_view text);

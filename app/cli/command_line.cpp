@@ -110,6 +110,9 @@ per line; blank lines and lines starting with '#' are ignored:
   menu M          New, Undo, Continue, Manual, ManualScan, Numbers or
                   Candidates
   givens S        81 characters as for 'solve': select and key each given
+  paste PATH      Edit > Paste Puzzle of the text in PATH (one puzzle, as a
+                  line or a printed grid): New, then select and key each
+                  given; a given that does not stay in its cell stops it
   open PATH       File > Open of PATH (no dialog)
   save PATH       File > Save to PATH (no dialog, no overwrite question)
   dump            the 18 lines of the puzzle file, then the line

@@ -143,6 +143,7 @@ ScriptLine parseScriptLine(std::string_view line)
     }
     case ActionKind::Open:
     case ActionKind::Save:
+    case ActionKind::Paste:
         action.path = std::string(argument);
         break;
     case ActionKind::New:
@@ -207,6 +208,10 @@ void performAction(SudokuForm& form, const Action& action, std::ostream& out)
             break;
         case ActionKind::Dump:
             out << dumpState(form);
+            break;
+        case ActionKind::Paste:
+            // Edit > Paste Puzzle of the text of that file.
+            form.pastePuzzle(readWholeFile(action.path));
             break;
         }
     } catch (const std::exception& error) {

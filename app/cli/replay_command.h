@@ -4,6 +4,7 @@
 // the board window as a user would run them, with state dumps on request.
 //
 //   new | select N | key K | menu M | givens S | open PATH | save PATH | dump
+//   | paste PATH
 //
 // Blank lines and lines starting with '#' are ignored; tokens are separated
 // by spaces or tabs.
@@ -18,7 +19,7 @@
 
 namespace sudoku::cli {
 
-enum class ActionKind { New, Select, Key, Menu, Givens, Open, Save, Dump };
+enum class ActionKind { New, Select, Key, Menu, Givens, Open, Save, Dump, Paste };
 enum class MenuItem { New, Undo, Continue, Manual, ManualScan, Numbers, Candidates };
 
 template<typename Value> struct Named
@@ -27,7 +28,7 @@ template<typename Value> struct Named
     Value value;
 };
 
-inline constexpr std::array<Named<ActionKind>, 8> ActionNames { {
+inline constexpr std::array<Named<ActionKind>, 9> ActionNames { {
     { "new", ActionKind::New },
     { "select", ActionKind::Select },
     { "key", ActionKind::Key },
@@ -36,6 +37,7 @@ inline constexpr std::array<Named<ActionKind>, 8> ActionNames { {
     { "open", ActionKind::Open },
     { "save", ActionKind::Save },
     { "dump", ActionKind::Dump },
+    { "paste", ActionKind::Paste },
 } };
 
 inline constexpr std::array<Named<MenuItem>, 7> MenuNames { {
@@ -61,7 +63,7 @@ struct Action
     int virtualKey = 0; // key
     MenuItem menu = MenuItem::New; // menu
     Givens givens {}; // givens
-    std::string path; // open, save
+    std::string path; // open, save, paste
 
     friend bool operator==(const Action&, const Action&) = default;
 };
