@@ -42,5 +42,11 @@ int main(int argc, char** argv)
     sudoku::QtWindowDialogs dialogs;
     sudoku::TFrmSudoku FrmSudoku(dialogs);
     FrmSudoku.show();
+    if (!arguments.file.empty()) {
+        // Once the window is up (its first activation has run New), so that
+        // an error box stands over it.
+        const QString file = QFile::decodeName(arguments.file.c_str());
+        QTimer::singleShot(0, &FrmSudoku, [&FrmSudoku, file] { FrmSudoku.openPuzzleSourceFile(file); });
+    }
     return application.exec();
 }

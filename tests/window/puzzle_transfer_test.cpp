@@ -6,15 +6,18 @@
 #include "fake_dialogs.h"
 #include "form_driver.h"
 #include "puzzle_file.h"
+#include "puzzle_state.h"
 #include "tfrm_sudoku.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -27,6 +30,39 @@ namespace {
 
 constexpr std::string_view Solution
     = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+// The helper's techniques solve this one as it is typed ...
+constexpr std::string_view SolvesItself
+    = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+// ... and stop on this one with many candidates left.
+constexpr std::string_view StopsEarly
+    = "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..";
+
+// A puzzle as other programs write it.
+std::string asNineLinesWithZeros(std::string_view puzzle)
+{
+    std::string text;
+    for (int row = 0; row < 9; ++row) {
+        for (char ch : puzzle.substr(std::size_t(row) * 9, 9))
+            text += ch == '.' ? '0' : ch;
+        text += '\n';
+    }
+    return text;
+}
+std::string asPrintedGrid(std::string_view puzzle)
+{
+    std::string text = "\r\n";
+    for (int row = 0; row < 9; ++row) {
+        if (row == 3 || row == 6)
+            text += "------+-------+------\r\n";
+        for (int column = 0; column < 9; ++column) {
+            if (column == 3 || column == 6)
+                text += "| ";
+            text += puzzle[std::size_t(row) * 9 + std::size_t(column)];
+            text += column == 8 ? "\r\n" : " ";
+        }
+    }
+    return text + "\r\n";
+}
 
 class PuzzleTransfer : public ::testing::Test
 {
@@ -41,6 +77,66 @@ protected:
 
     QAction* action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
     std::string board() { return boardString(window.form().state()); }
+    // Everything a user can tell about the puzzle: the board and candidates,
+    // the history, the selection and modes, the caption and the pixels.
+    struct Seen
+    {
+        std::string dump;
+        QString caption;
+        QImage surface;
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+    static Seen seen(TFrmSudoku& of)
+    {
+        return { dumpState(of.form()), of.windowTitle(), of.surface().image() };
+    }
+    Seen seen() { return seen(window); }
+    // A window of its own with `givens` typed after start.
+    static Seen typedInto(std::string_view givens)
+    {
+        FakeDialogs otherDialogs;
+        TFrmSudoku typed(otherDialogs, DriverScreenHeight);
+        typed.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&typed));
+        typeGivens(typed, givens);
+        EXPECT_TRUE(otherDialogs.errors.isEmpty());
+        return seen(typed);
+    }
+    // Some work on the board that pasting or opening replaces or keeps.
+    void typeSomething()
+    {
+        typeGivens(window, "7" + std::string(39, '.') + "4" + std::string(40, '.'));
+        ASSERT_EQ(window.form().state().MoveCount, 3);
+    }
+    void paste(const std::string& text)
+    {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        action("miPastePuzzle")->trigger();
+    }
+    // A drag that enters the middle of the board and is dropped there, sent
+    // to the window's native window as the platform sends it; true when the
+    // window took it. What a drop starts runs once the drop has ended.
+    bool drop(const QMimeData& data)
+    {
+        const QPoint at(window.width() / 2, window.height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.windowHandle(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.windowHandle(), &dropped);
+        QCoreApplication::processEvents();
+        return dropped.isAccepted();
+    }
+    static QMimeData* files(const QStringList& paths)
+    {
+        auto* data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data->setUrls(urls);
+        return data;
+    }
     // Each given as the user types it: a click in its cell, then its digit key.
     static void typeGivens(TFrmSudoku& into, std::string_view givens)
     {
@@ -162,6 +258,164 @@ TEST_F(PuzzleTransfer, CheckPuzzleNamesTwoEqualDigitsOfAnOpenedFile)
     action("miCheckPuzzle")->trigger();
     EXPECT_EQ(dialogs.checkReports, QStringList({ "no solution: r1c1 and r1c3 both hold 5" }));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+TEST_F(PuzzleTransfer, PastePuzzleEntersTheGivensAsTypingThemDoes)
+{
+    for (const std::string_view puzzle : { SolvesItself, StopsEarly }) {
+        const Seen typed = typedInto(puzzle);
+        const struct
+        {
+            const char* name;
+            std::string text;
+        } layouts[] = {
+            { "line", std::string(puzzle) },
+            { "nine lines of nine, 0 for empty", asNineLinesWithZeros(puzzle) },
+            { "printed grid with CR LF", asPrintedGrid(puzzle) },
+        };
+        for (const auto& layout : layouts) {
+            action("miNew")->trigger();
+            typeSomething(); // pasting starts with New
+            paste(layout.text);
+            EXPECT_TRUE(dialogs.errors.isEmpty())
+                << layout.name << ": " << dialogs.errors.join('\n').toStdString();
+            const Seen pasted = seen();
+            EXPECT_EQ(pasted.dump, typed.dump) << layout.name;
+            EXPECT_EQ(pasted.caption, typed.caption) << layout.name;
+            EXPECT_TRUE(pasted.surface == typed.surface) << layout.name << ": the window shows the same";
+        }
+    }
+}
+
+TEST_F(PuzzleTransfer, PasteOfTextThatIsNotOnePuzzleChangesNothingAndSaysWhy)
+{
+    const std::string rows = asNineLinesWithZeros(StopsEarly);
+    const struct
+    {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        { "seven rows", rows.substr(0, 70), "9 rows expected, found 7" },
+        { "a row of ten cells", rows.substr(0, 20) + "1" + rows.substr(20), "row 3 has 10 cells" },
+        { "a letter", rows.substr(0, 12) + "x" + rows.substr(13), "unexpected character 'x' in row 2" },
+        { "an empty clipboard", "", "no puzzle in the text" },
+    };
+    typeSomething();
+    const Seen before = seen();
+    for (const auto& c : cases) {
+        dialogs.errors.clear();
+        paste(c.text);
+        EXPECT_EQ(dialogs.errors,
+            QStringList({ QStringLiteral("The clipboard does not hold one puzzle: ") + c.message }))
+            << c.name;
+        EXPECT_TRUE(seen() == before) << c.name << ": nothing changed";
+    }
+}
+
+TEST_F(PuzzleTransfer, PasteStopsAtAGivenThatCannotBeEnteredAndNamesIt)
+{
+    // Two 5s in the top row: the second is refused as a typed one is.
+    paste("55" + std::string(79, '.'));
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.constFirst().contains(QStringLiteral("r1c2")))
+        << dialogs.errors.constFirst().toStdString();
+    EXPECT_EQ(board(), "5" + std::string(80, '.'));
+}
+
+TEST_F(PuzzleTransfer, ADroppedFileOpensAndDroppedTextIsPasted)
+{
+    const QString saved = writeFile("dropped.sdk", puzzleFile(StopsEarly, { { 1, "129" }, { 2, "26" } }));
+    typeSomething();
+    std::unique_ptr<QMimeData> data(files({ saved }));
+    ASSERT_TRUE(drop(*data));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Varlen Sudoku Helper ( dropped.sdk )"));
+    EXPECT_EQ(board(), StopsEarly);
+    EXPECT_TRUE(window.form().state().Candidates(1, 9));
+    EXPECT_FALSE(window.form().state().Candidates(1, 3));
+
+    const Seen typed = typedInto(SolvesItself);
+    data = std::make_unique<QMimeData>();
+    data->setText(QString::fromStdString(asPrintedGrid(SolvesItself)));
+    ASSERT_TRUE(drop(*data));
+    EXPECT_TRUE(seen() == typed) << "dropped text is pasted";
+
+    const QString text = writeFile("grid.txt", asNineLinesWithZeros(StopsEarly));
+    data.reset(files({ text }));
+    ASSERT_TRUE(drop(*data));
+    EXPECT_TRUE(seen() == typedInto(StopsEarly)) << "a text file is pasted";
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+
+    // Two files at once, or a place that is not a local file, are not taken.
+    const Seen before = seen();
+    data.reset(files({ saved, text }));
+    EXPECT_FALSE(drop(*data));
+    data = std::make_unique<QMimeData>();
+    data->setUrls({ QUrl(QStringLiteral("https://example.org/puzzle.sdk")) });
+    EXPECT_FALSE(drop(*data));
+    EXPECT_TRUE(seen() == before);
+
+    // Text that is not one puzzle is shown as an error and changes nothing.
+    data = std::make_unique<QMimeData>();
+    data->setText(QStringLiteral("hello"));
+    ASSERT_TRUE(drop(*data));
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(
+        dialogs.errors.value(0).startsWith(QStringLiteral("The dropped text does not hold one puzzle: ")))
+        << dialogs.errors.value(0).toStdString();
+    EXPECT_TRUE(seen() == before);
+}
+
+// The file named on the command line, opened once the window is up.
+TEST_F(PuzzleTransfer, AFileNamedAtStartIsOpenedByNameThenByContent)
+{
+    const std::string saved = puzzleFile(StopsEarly, { { 1, "129" } });
+    const std::string savedSolution = puzzleFile(Solution, {});
+    const QString missing = folder.filePath("missing.sdk");
+    const struct
+    {
+        const char* name;
+        QString file;
+        std::string board; // '.' empty
+        QString caption;
+        QString error;
+    } cases[] = {
+        { "puzzle file", writeFile("start.sdk", saved), std::string(StopsEarly),
+            "Varlen Sudoku Helper ( start.sdk )", "" },
+        { "puzzle file, capital extension", writeFile("START.SDK", savedSolution), std::string(Solution),
+            "Varlen Sudoku Helper ( START.SDK )", "" },
+        { "puzzle file under another name", writeFile("saved.txt", saved), std::string(StopsEarly),
+            "Varlen Sudoku Helper ( saved.txt )", "" },
+        { "a line of text", writeFile("line.txt", std::string(Solution) + "\n"), std::string(Solution),
+            "Varlen Sudoku Helper ", "" },
+        { "a printed grid, no extension", writeFile("grid", asPrintedGrid(Solution)), std::string(Solution),
+            "Varlen Sudoku Helper ", "" },
+        // .sdk is read as Open reads it, whatever it holds.
+        { "a line in a .sdk file", writeFile("line.sdk", std::string(Solution)), std::string(81, '.'),
+            "Varlen Sudoku Helper ", "List index out of bounds (1)" },
+        { "missing file", missing, std::string(81, '.'), "Varlen Sudoku Helper ",
+            "Cannot open file " + missing },
+        { "no puzzle in a text file", writeFile("notes.txt", "buy milk\n"), std::string(81, '.'),
+            "Varlen Sudoku Helper ",
+            "The file " + folder.filePath("notes.txt")
+                + " does not hold one puzzle: unexpected character 'b' in the line" },
+    };
+    for (const auto& c : cases) {
+        FakeDialogs startDialogs;
+        TFrmSudoku started(startDialogs, DriverScreenHeight);
+        started.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&started));
+        started.openPuzzleSourceFile(c.file);
+        EXPECT_EQ(boardString(started.form().state()), c.board) << c.name;
+        EXPECT_EQ(started.windowTitle(), c.caption) << c.name;
+        EXPECT_EQ(startDialogs.errors, c.error.isEmpty() ? QStringList() : QStringList({ c.error }))
+            << c.name;
+        // The window goes on: a key still types.
+        if (c.board == std::string(81, '.')) {
+            typeGivens(started, "6" + std::string(80, '.'));
+            EXPECT_EQ(started.form().state().Board(1), '6') << c.name;
+        }
+    }
 }
 
 } // namespace

@@ -76,11 +76,17 @@ public:
     void miCopyPuzzleClick();
     void miCopyPencilMarksClick();
     void miCheckPuzzleClick();
+    // A file named on the command line or dropped on the window, opened as
+    // openPuzzleSource (puzzle_source.h) opens it; an error goes to the error box.
+    void openPuzzleSourceFile(const QString& path);
 
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // One dropped file is opened, dropped text pasted.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void setUpPuzzleTransfer();
