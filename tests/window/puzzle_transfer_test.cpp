@@ -317,9 +317,7 @@ TEST_F(PuzzleTransfer, PasteStopsAtAGivenThatCannotBeEnteredAndNamesIt)
 {
     // Two 5s in the top row: the second is refused as a typed one is.
     paste("55" + std::string(79, '.'));
-    ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors.constFirst().contains(QStringLiteral("r1c2")))
-        << dialogs.errors.constFirst().toStdString();
+    EXPECT_EQ(dialogs.errors, QStringList({ "r1c2: 5 cannot be entered here" }));
     EXPECT_EQ(board(), "5" + std::string(80, '.'));
 }
 
