@@ -28,6 +28,7 @@ bench: setup
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DSUDOKU_BUILD_BENCH=ON -DSUDOKU_BUILD_TESTS=OFF
 	cmake --build $(BENCH_DIR) -j$(JOBS)
 	$(BENCH_DIR)/bench/engine_bench
+	$(BENCH_DIR)/bench/counter_bench
 	$(BENCH_DIR)/bench/window_bench
 
 fuzz: setup

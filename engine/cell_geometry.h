@@ -5,6 +5,7 @@
 // row from the top left; rows, columns and box indexes count 0..8.
 
 #include <array>
+#include <string>
 
 namespace sudoku {
 
@@ -80,6 +81,15 @@ constexpr UnitCells boxCellsByColumn(int start)
             cells[3 * i + j] = start + i + 9 * j;
     }
     return cells;
+}
+
+// "r3c5" for cell 23: row and column counted 1..9, as players write cells.
+inline std::string cellName(int cell)
+{
+    std::string name = "r1c1";
+    name[1] = static_cast<char>('1' + rowOf(cell));
+    name[3] = static_cast<char>('1' + columnOf(cell));
+    return name;
 }
 
 } // namespace sudoku

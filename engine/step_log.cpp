@@ -97,14 +97,6 @@ std::string why(const Step& s)
 
 } // namespace
 
-std::string cellName(int cell)
-{
-    std::string name = "r1c1";
-    name[1] = static_cast<char>('1' + rowOf(cell));
-    name[3] = static_cast<char>('1' + columnOf(cell));
-    return name;
-}
-
 std::string changeText(const Step& s)
 {
     switch (s.kind) {

@@ -16,6 +16,7 @@
 // Every step is recorded before its change is made, so a step always comes
 // ahead of the steps that its consequences (the nested solving run) bring.
 
+#include "cell_geometry.h"
 #include "sudoku_types.h"
 
 #include <array>
@@ -94,8 +95,6 @@ private:
 
 // --- Reading a step ---
 
-// "r3c5" for cell 23.
-std::string cellName(int cell);
 // The change in the notation above: "r3c5=7", "r1c2-4", "r1c2+4", "r3c5 emptied",
 // "candidates rebuilt".
 std::string changeText(const Step& step);

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Throughput of the whole pipeline: `sudoku-helper-cli solve` over each puzzle
-# collection, without and with --continue, in puzzles per second, beside
-# `qqwing --solve` on the very same input, measured in the same run.
+# collection, without and with --continue on one thread (--jobs 1), without
+# --continue on every core (the default --jobs), and `check` (the solution
+# counter) on every core, in puzzles per second, beside `qqwing --solve` on
+# the very same input, measured in the same run.
 #
 #   scripts/cli_throughput.sh [COLLECTION.txt...]
 #
@@ -50,7 +52,8 @@ rate() {
     awk -v n="$count" -v ns="$((end - start))" 'BEGIN { printf "%.0f", n / (ns / 1e9) }'
 }
 
-printf '%-24s %7s %9s %9s %11s %11s %10s\n' collection puzzles solved "+continue" "solve/s" "+continue/s" "qqwing/s"
+printf '%-24s %7s %9s %9s %11s %11s %11s %10s %10s\n' collection puzzles solved "+continue" "solve-j1/s" "solve/s" \
+    "+continue/s" "check/s" "qqwing/s"
 for file in "$@"; do
     name=$(basename "$file")
     puzzles=$(grep -c . "$file" || true)
@@ -67,13 +70,16 @@ for file in "$@"; do
         count=$((count + puzzles))
     done
 
-    plain=$(rate "$CLI" solve)
-    withContinue=$(rate "$CLI" solve --continue)
+    plain=$(rate "$CLI" solve --jobs 1)
+    everyCore=$(rate "$CLI" solve)
+    withContinue=$(rate "$CLI" solve --continue --jobs 1)
+    counted=$(rate "$CLI" check)
     qq=-
     if command -v qqwing >/dev/null 2>&1; then
         qq=$(rate qqwing --solve --one-line)
     fi
-    printf '%-24s %7d %9d %9d %11s %11s %10s\n' "$name" "$puzzles" "$solved" "$solvedContinue" \
-        "$plain" "$withContinue" "$qq"
+    printf '%-24s %7d %9d %9d %11s %11s %11s %10s %10s\n' "$name" "$puzzles" "$solved" "$solvedContinue" \
+        "$plain" "$everyCore" "$withContinue" "$counted" "$qq"
 done
-echo "(rates over at least $MIN_PUZZLES puzzles per run; qqwing solves every puzzle, by logic and guessing)"
+echo "(rates over at least $MIN_PUZZLES puzzles per run; solve/s and check/s on $(nproc) cores;" \
+    "qqwing solves every puzzle, by logic and guessing, on one)"

@@ -4,7 +4,7 @@
 set -eu
 
 packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
-libbenchmark-dev fonts-liberation poppler-utils desktop-file-utils appstream clang libclang-rt-14-dev qqwing"
+libbenchmark-dev fonts-liberation poppler-utils desktop-file-utils appstream shared-mime-info clang libclang-rt-14-dev qqwing"
 
 missing=""
 for package in $packages; do

@@ -1,6 +1,10 @@
 #include "sudoku_form.h"
 
+#include "form_driver.h"
 #include "key_table.h"
+#include "puzzle_check.h"
+#include "puzzle_text.h"
+#include "solution_counter.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -224,6 +228,7 @@ void SudokuForm::miNewClick()
     m_checks.manualPlus = false;
     m_caption = NewCaption;
     s.MoveCount = 1;
+    m_pastedGivens.clear();
 }
 
 void SudokuForm::miUndoClick()
@@ -300,6 +305,44 @@ void SudokuForm::openPuzzleFile(const std::string& path)
 void SudokuForm::savePuzzleFile(const std::string& path) const
 {
     writeFileSafely(path, formatPuzzleFile(currentContents()));
+}
+
+void SudokuForm::pastePuzzle(std::string_view text)
+{
+    const std::string puzzle = parsePuzzleText(text);
+    miNewClick();
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const char given = puzzle[static_cast<std::size_t>(cell - 1)];
+        if (!isDigitChar(given))
+            continue;
+        selectCell(*this, cell);
+        typeDigit(*this, given - '0');
+        if (m_state.Board(cell) != given)
+            throw PuzzleEntryError(cellName(cell) + ": " + given + " cannot be entered here");
+    }
+    m_pastedGivens = puzzle;
+    std::replace(m_pastedGivens.begin(), m_pastedGivens.end(), '.', EmptyCell);
+}
+
+std::string SudokuForm::checkPuzzleReport() const
+{
+    std::string board(CellCount, EmptyCell);
+    for (int cell = 1; cell <= CellCount; ++cell)
+        board[static_cast<std::size_t>(cell - 1)] = m_state.Board(cell);
+    bool givensStand = !m_pastedGivens.empty();
+    for (std::size_t i = 0; givensStand && i < m_pastedGivens.size(); ++i)
+        givensStand = m_pastedGivens[i] == EmptyCell || board[i] != EmptyCell;
+    return checkReport(givensStand ? m_pastedGivens : board, board);
+}
+
+std::string SudokuForm::puzzleLineText() const
+{
+    return formatPuzzleLine(m_state);
+}
+
+std::string SudokuForm::pencilMarkText() const
+{
+    return formatPencilMarks(m_state);
 }
 
 } // namespace sudoku

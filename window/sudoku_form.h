@@ -16,6 +16,7 @@
 #include "puzzle_state.h"
 
 #include <string>
+#include <string_view>
 
 namespace sudoku {
 
@@ -102,6 +103,30 @@ public:
     void savePuzzleFile(const std::string& path) const;
     PuzzleFileContents currentContents() const;
 
+    // --- Puzzles in and out, Check Puzzle (no dialogs; the window shows the text) ---
+    // Paste Puzzle: reads one puzzle from `text` (see puzzle_text.h); text
+    // that is not one puzzle throws PuzzleTextError and changes nothing.
+    // Then File > New and, for each given in reading order, a click on its
+    // cell and its digit key, exactly as a user types them, so the solving
+    // loop runs as it would. A given that does not stay in its cell (refused,
+    // or taken back because it left a cell without candidates) stops the
+    // paste there and throws PuzzleEntryError "r2c5: 7 cannot be entered
+    // here"; the givens before it stay entered.
+    void pastePuzzle(std::string_view text);
+    // The message of Extra > Check Puzzle (see checkReport in puzzle_check.h):
+    // "no solution" with its plain reason where there is one, "exactly one
+    // solution; ..." with whether every digit on the board agrees with it, or
+    // "more than one solution". After a paste whose givens all went in, and
+    // while every given cell still holds a digit, the solutions counted are
+    // those of the pasted puzzle, so a wrong digit typed since is named;
+    // otherwise those of the board itself.
+    std::string checkPuzzleReport() const;
+    // The board as one 81-character line, '.' for an empty cell (Copy Puzzle).
+    std::string puzzleLineText() const;
+    // The board with its candidates as a pencil-mark grid (Copy Puzzle's
+    // second text), see formatPencilMarks in puzzle_text.h.
+    std::string pencilMarkText() const;
+
 private:
     void undo(bool automatic);
     bool logging() const { return m_actionLog.enabled(); }
@@ -122,6 +147,9 @@ private:
     int m_minimumOuterHeight = MinimumOuterHeight;
     bool m_activated = false;
     ActionLog m_actionLog;
+    // The givens of the last complete paste (' ' for an empty cell), or
+    // empty; New forgets them.
+    std::string m_pastedGivens;
 };
 
 } // namespace sudoku

@@ -1,9 +1,12 @@
 #include "command_line.h"
 
+#include "check_command.h"
+#include "ordered_workers.h"
 #include "replay_command.h"
 #include "solve_command.h"
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +29,7 @@ entry rules, solving techniques, Undo and Continue as the window program.
 
 Commands:
   solve      work puzzles in bulk, one 81-character line each
+  check      count the solutions of puzzles: none, unique or multiple
   replay     run a script of user actions and print state dumps
 
 Options:
@@ -36,7 +40,7 @@ Run 'sudoku-helper-cli COMMAND --help' for the details of a command.
 )";
 
 constexpr std::string_view SolveHelpText
-    = R"(Usage: sudoku-helper-cli solve [--continue] [--explain] [--stats] [FILE]
+    = R"(Usage: sudoku-helper-cli solve [--continue] [--explain] [--stats] [--jobs N] [FILE]
 
 Reads puzzles from FILE, or from standard input when FILE is missing or "-":
 one per line, 81 characters row by row from the top left, '1'-'9' a given,
@@ -51,6 +55,12 @@ empty one), a space and the outcome:
   invalid CELL    the given of CELL did not stay in its cell (refused, or
                   taken back at once); entering stopped there
 
+Grids: when the first line that is not blank is a row of a printed grid
+(nine cells, with spaces, '|' or ':' between them) or a separator line of
+one (made of '-', '+', '='), the input holds grids instead of lines: nine
+rows each, read as the window's Paste Puzzle reads them ('.', '0', '-', '_'
+or '*' an empty cell), the grids separated by blank lines.
+
 Options:
   --continue  run Extra > Continue after the givens
   --explain   after each puzzle's line, the story of the puzzle: each action
@@ -60,11 +70,36 @@ Options:
                 r3c5=7 Hidden Single (row): the only place for 7 in row 3
   --stats     print the count of each outcome and the time taken on
               standard error at the end
+  --jobs N    share the puzzles out among N threads (default: the number
+              of cores); the output is the same for every N
   --help      show this help and exit
 
-A line that is not a puzzle is reported as "line N: WHAT" on standard error
-and skipped. Exit status: 0 when every line was read as a puzzle, 1 when a
-line was skipped, 2 for a usage error or a FILE that cannot be read.
+A line that is not a puzzle, or a grid that is not one, is reported as
+"line N: WHAT" on standard error and skipped. Exit status: 0 when every line
+was read as a puzzle, 1 when a line was skipped, 2 for a usage error or a
+FILE that cannot be read.
+)";
+
+constexpr std::string_view CheckHelpText = R"(Usage: sudoku-helper-cli check [--jobs N] [FILE]
+
+Reads puzzles as 'solve' does (one 81-character line each, or grids), from
+FILE, or from standard input when FILE is missing or "-", and counts the
+solutions of each with a search of its own (not the helper's techniques),
+stopping at two. One line per puzzle on standard output: the puzzle's 81
+cells ('.' for an empty one), a space and
+  none       no solution
+  unique     exactly one solution
+  multiple   more than one solution
+
+Options:
+  --jobs N    share the puzzles out among N threads (default: the number
+              of cores); the output is the same for every N
+  --help      show this help and exit
+
+A line that is not a puzzle, or a grid that is not one, is reported as
+"line N: WHAT" on standard error and skipped. Exit status: 0 when every line
+was read as a puzzle, 1 when a line was skipped, 2 for a usage error or a
+FILE that cannot be read.
 )";
 
 constexpr std::string_view ReplayHelpText = R"(Usage: sudoku-helper-cli replay [FILE]
@@ -80,6 +115,9 @@ per line; blank lines and lines starting with '#' are ignored:
   menu M          New, Undo, Continue, Manual, ManualScan, Numbers or
                   Candidates
   givens S        81 characters as for 'solve': select and key each given
+  paste PATH      Edit > Paste Puzzle of the text in PATH (one puzzle, as a
+                  line or a printed grid): New, then select and key each
+                  given; a given that does not stay in its cell stops it
   open PATH       File > Open of PATH (no dialog)
   save PATH       File > Save to PATH (no dialog, no overwrite question)
   dump            the 18 lines of the puzzle file, then the line
@@ -107,8 +145,28 @@ struct Arguments
     bool useContinue = false;
     bool explain = false;
     bool stats = false;
+    int jobs = 0; // 0: the default, one per core
     std::optional<std::string> file;
 };
+
+// The options each command takes besides --help.
+struct CommandOptions
+{
+    bool solve = false; // --continue, --explain, --stats
+    bool jobs = false; // --jobs N
+};
+
+constexpr int MaxJobs = 256;
+
+// N of --jobs N: a whole number from 1 to MaxJobs.
+std::optional<int> parseJobs(std::string_view word)
+{
+    int jobs = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), jobs);
+    if (error != std::errc() || end != word.data() + word.size() || jobs < 1 || jobs > MaxJobs)
+        return std::nullopt;
+    return jobs;
+}
 
 int usageError(std::ostream& err, std::string_view command, const std::string& message)
 {
@@ -117,14 +175,30 @@ int usageError(std::ostream& err, std::string_view command, const std::string& m
     return 2;
 }
 
-// Options of a command; `solveOptions` allows --continue, --explain and --stats.
-// Returns the exit status on a usage error.
+// Options of a command. Returns the exit status on a usage error.
 std::optional<int> parseArguments(std::span<const std::string_view> words, std::string_view command,
-    bool solveOptions, Arguments& arguments, std::ostream& err)
+    const CommandOptions& allowed, Arguments& arguments, std::ostream& err)
 {
+    const bool solveOptions = allowed.solve;
     bool optionsEnded = false;
-    for (const std::string_view word : words) {
-        if (!optionsEnded && word == "--") {
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const std::string_view word = words[at];
+        if (!optionsEnded && allowed.jobs && (word == "--jobs" || word.starts_with("--jobs="))) {
+            std::string_view value;
+            if (word != "--jobs") {
+                value = word.substr(std::string_view("--jobs=").size());
+            } else if (at + 1 < words.size()) {
+                value = words[++at];
+            } else {
+                return usageError(err, command, "--jobs needs a number");
+            }
+            const std::optional<int> jobs = parseJobs(value);
+            if (!jobs)
+                return usageError(err, command,
+                    "--jobs needs a whole number from 1 to " + std::to_string(MaxJobs) + ", not "
+                        + quoted(value));
+            arguments.jobs = *jobs;
+        } else if (!optionsEnded && word == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && word == "--help") {
             arguments.help = true;
@@ -178,7 +252,7 @@ int runSolve(std::span<const std::string_view> words, std::istream& standardInpu
     std::ostream& err)
 {
     Arguments arguments;
-    if (const std::optional<int> status = parseArguments(words, "solve", true, arguments, err))
+    if (const std::optional<int> status = parseArguments(words, "solve", { true, true }, arguments, err))
         return *status;
     if (arguments.help) {
         out << SolveHelpText;
@@ -191,8 +265,12 @@ int runSolve(std::span<const std::string_view> words, std::istream& standardInpu
 
     const auto start = std::chrono::steady_clock::now();
     SolveTally tally;
+    const int jobs = arguments.jobs != 0 ? arguments.jobs : defaultJobs();
     const int status = solveStream(*in, out, err,
-        { .useContinue = arguments.useContinue, .stats = arguments.stats, .explain = arguments.explain },
+        { .useContinue = arguments.useContinue,
+            .stats = arguments.stats,
+            .explain = arguments.explain,
+            .jobs = jobs },
         tally);
     out.flush();
     if (readFailed(*in, arguments, err))
@@ -204,11 +282,32 @@ int runSolve(std::span<const std::string_view> words, std::istream& standardInpu
     return status;
 }
 
+int runCheck(std::span<const std::string_view> words, std::istream& standardInput, std::ostream& out,
+    std::ostream& err)
+{
+    Arguments arguments;
+    if (const std::optional<int> status = parseArguments(words, "check", { false, true }, arguments, err))
+        return *status;
+    if (arguments.help) {
+        out << CheckHelpText;
+        return 0;
+    }
+    std::ifstream file;
+    std::istream* in = openInput(arguments, standardInput, file, err);
+    if (!in)
+        return 2;
+    const int status = checkStream(*in, out, err, arguments.jobs != 0 ? arguments.jobs : defaultJobs());
+    out.flush();
+    if (readFailed(*in, arguments, err))
+        return 2;
+    return status;
+}
+
 int runReplay(std::span<const std::string_view> words, std::istream& standardInput, std::ostream& out,
     std::ostream& err)
 {
     Arguments arguments;
-    if (const std::optional<int> status = parseArguments(words, "replay", false, arguments, err))
+    if (const std::optional<int> status = parseArguments(words, "replay", {}, arguments, err))
         return *status;
     if (arguments.help) {
         out << ReplayHelpText;
@@ -236,6 +335,10 @@ std::string_view solveHelp()
 {
     return SolveHelpText;
 }
+std::string_view checkHelp()
+{
+    return CheckHelpText;
+}
 std::string_view replayHelp()
 {
     return ReplayHelpText;
@@ -245,7 +348,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
     std::ostream& out, std::ostream& err)
 {
     if (arguments.empty())
-        return usageError(err, "", "a command is needed: solve or replay");
+        return usageError(err, "", "a command is needed: solve, check or replay");
     const std::string_view command = arguments.front();
     const std::span<const std::string_view> rest = arguments.subspan(1);
     if (command == "--help") {
@@ -258,6 +361,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
     }
     if (command == "solve")
         return runSolve(rest, standardInput, out, err);
+    if (command == "check")
+        return runCheck(rest, standardInput, out, err);
     if (command == "replay")
         return runReplay(rest, standardInput, out, err);
     if (command.starts_with("-"))

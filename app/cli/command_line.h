@@ -10,7 +10,7 @@
 namespace sudoku::cli {
 
 // `arguments` excludes the program name. Returns the exit status:
-// 0 done, 1 a bad puzzle line in `solve`, 2 a usage error, an unreadable
+// 0 done, 1 a bad puzzle line in `solve` or `check`, 2 a usage error, an unreadable
 // input file or a malformed script.
 int runCommandLine(std::span<const std::string_view> arguments, std::istream& standardInput,
     std::ostream& out, std::ostream& err);
@@ -18,6 +18,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
 // The help texts, as --help prints them.
 std::string_view mainHelp();
 std::string_view solveHelp();
+std::string_view checkHelp();
 std::string_view replayHelp();
 
 } // namespace sudoku::cli

@@ -147,6 +147,7 @@ ScriptLine parseScriptLine(std::string_view line)
     }
     case ActionKind::Open:
     case ActionKind::Save:
+    case ActionKind::Paste:
         action.path = std::string(argument);
         break;
     case ActionKind::New:
@@ -219,6 +220,10 @@ void performAction(SudokuForm& form, const Action& action, std::ostream& out)
             out << text;
             break;
         }
+        case ActionKind::Paste:
+            // Edit > Paste Puzzle of the text of that file.
+            form.pastePuzzle(readWholeFile(action.path));
+            break;
         }
     } catch (const std::exception& error) {
         // The window shows the message in a box and carries on with the

@@ -4,6 +4,7 @@
 // the board window as a user would run them, with state dumps on request.
 //
 //   new | select N | key K | menu M | givens S | open PATH | save PATH | dump | steps
+//   | paste PATH
 //
 // Blank lines and lines starting with '#' are ignored; tokens are separated
 // by spaces or tabs.
@@ -18,7 +19,7 @@
 
 namespace sudoku::cli {
 
-enum class ActionKind { New, Select, Key, Menu, Givens, Open, Save, Dump, Steps };
+enum class ActionKind { New, Select, Key, Menu, Givens, Open, Save, Dump, Steps, Paste };
 enum class MenuItem { New, Undo, Continue, Manual, ManualScan, Numbers, Candidates };
 
 template<typename Value> struct Named
@@ -37,6 +38,7 @@ inline constexpr std::array<Named<ActionKind>, 9> ActionNames { {
     { "save", ActionKind::Save },
     { "dump", ActionKind::Dump },
     { "steps", ActionKind::Steps },
+    { "paste", ActionKind::Paste },
 } };
 
 inline constexpr std::array<Named<MenuItem>, 7> MenuNames { {
@@ -62,7 +64,7 @@ struct Action
     int virtualKey = 0; // key
     MenuItem menu = MenuItem::New; // menu
     Givens givens {}; // givens
-    std::string path; // open, save
+    std::string path; // open, save, paste
 
     friend bool operator==(const Action&, const Action&) = default;
 };

@@ -1,13 +1,16 @@
 #include "solve_command.h"
 
 #include "form_driver.h"
-#include "text_input.h"
+#include "ordered_workers.h"
+#include "puzzle_input.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace sudoku::cli {
 
@@ -57,57 +60,55 @@ void appendStatus(std::string& out, const SolveResult& result)
 int solveStream(
     std::istream& in, std::ostream& out, std::ostream& err, const SolveOptions& options, SolveTally& tally)
 {
-    const auto freshForm = [&] {
-        auto made = std::make_unique<SudokuForm>();
-        made->setActionLogEnabled(options.explain);
-        startUp(*made);
-        return made;
+    // Every worker its own form and tally; the engine shares nothing between forms.
+    const int jobs = std::max(options.jobs, 1);
+    std::vector<std::unique_ptr<SudokuForm>> forms(static_cast<std::size_t>(jobs));
+    std::vector<SolveTally> tallies(static_cast<std::size_t>(jobs));
+    const auto freshForm = [&options](std::unique_ptr<SudokuForm>& form) {
+        form = std::make_unique<SudokuForm>();
+        form->setActionLogEnabled(options.explain);
+        startUp(*form);
     };
-    auto form = freshForm();
 
-    // One input line and one output line, reused for every puzzle.
-    std::string line;
-    std::string output;
-    long long lineNumber = 0;
-    // A failed write to `out` ends the run: nothing more could be reported.
-    for (LineRead read = readLine(in, line); read != LineRead::End && out; read = readLine(in, line)) {
-        ++lineNumber;
-        if (read == LineRead::TooLong) {
-            ++tally.badLines;
-            err << "line " << lineNumber << ": " << tooLongProblem() << '\n';
-            skipRestOfLine(in);
-            continue;
+    const RecordWork work = [&](int worker, const PuzzleRecord& record, RecordOutput& output) {
+        std::unique_ptr<SudokuForm>& form = forms[static_cast<std::size_t>(worker)];
+        SolveTally& workerTally = tallies[static_cast<std::size_t>(worker)];
+        const std::string lineName = "line " + std::to_string(record.lineNumber) + ": ";
+        if (!record.isPuzzle) {
+            ++workerTally.badLines;
+            output.err = lineName + record.problem + '\n';
+            return;
         }
-        const PuzzleLine puzzle = parsePuzzleLine(line);
-        if (puzzle.kind == PuzzleLine::Kind::Blank)
-            continue;
-        if (puzzle.kind == PuzzleLine::Kind::Bad) {
-            ++tally.badLines;
-            err << "line " << lineNumber << ": " << puzzle.problem << '\n';
-            continue;
-        }
+        if (!form)
+            freshForm(form);
         SolveResult result;
         try {
-            result = solvePuzzle(*form, puzzle.givens, options.useContinue);
+            result = solvePuzzle(*form, record.givens, options.useContinue);
         } catch (const std::exception& error) {
             // A failed check inside the engine: reported as the window's error
             // box would. New keeps the flags that an interrupted solving run
             // may have left set (a trial in progress), so the next puzzle
             // starts on a fresh form.
-            ++tally.badLines;
-            err << "line " << lineNumber << ": error: " << error.what() << '\n';
-            form = freshForm();
-            continue;
+            ++workerTally.badLines;
+            output.err = lineName + "error: " + error.what() + '\n';
+            freshForm(form);
+            return;
         }
-        ++tally.counts[static_cast<std::size_t>(result.status)];
-        output.clear();
-        appendBoard(output, form->state());
-        output.push_back(' ');
-        appendStatus(output, result);
-        output.push_back('\n');
+        ++workerTally.counts[static_cast<std::size_t>(result.status)];
+        appendBoard(output.out, form->state());
+        output.out.push_back(' ');
+        appendStatus(output.out, result);
+        output.out.push_back('\n');
         if (options.explain)
-            appendLogText(output, form->actionLog(), 2);
-        out.write(output.data(), static_cast<std::streamsize>(output.size()));
+            appendLogText(output.out, form->actionLog(), 2);
+    };
+    PuzzleReader reader(in);
+    workInOrder(reader, jobs, work, out, err);
+
+    for (const SolveTally& workerTally : tallies) {
+        for (std::size_t status = 0; status < SolveStatusCount; ++status)
+            tally.counts[status] += workerTally.counts[status];
+        tally.badLines += workerTally.badLines;
     }
     return tally.badLines == 0 ? 0 : 1;
 }

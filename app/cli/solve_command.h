@@ -18,6 +18,7 @@ struct SolveOptions
     bool useContinue = false; // Extra > Continue after the givens
     bool stats = false; // counts and time on standard error at the end
     bool explain = false; // each puzzle's log of actions and steps after its line
+    int jobs = 1; // worker threads; the output is the same for any number
 };
 
 enum class SolveStatus { Solved, Contradiction, Stuck, Invalid };
@@ -46,8 +47,9 @@ struct SolveTally
     int badLines = 0; // lines skipped: not a puzzle, or a run-time error while working it
 };
 
-// Reads puzzles from `in` until its end: one output line per puzzle on `out`,
-// one `line <n>: <what>` per bad line on `err`. Returns 0, or 1 if a line was
+// Reads puzzles from `in` until its end, in either layout of puzzle_input.h:
+// one output line per puzzle on `out`, one `line <n>: <what>` per bad line
+// (or grid) on `err`, both in input order whatever `options.jobs`. Returns 0, or 1 if a line was
 // bad. The tally is for --stats, which the caller prints.
 int solveStream(
     std::istream& in, std::ostream& out, std::ostream& err, const SolveOptions& options, SolveTally& tally);

@@ -2,7 +2,7 @@
 // with the exact words of the first step that the technique records.
 
 #include "calcs.h"
-#include "test_support.h"
+#include "engine_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "puzzle_collection.h"
 #include "key_table.h"
 #include "sudoku_form.h"
-#include "test_support.h"
+#include "form_fixtures.h"
 
 #include <gtest/gtest.h>
 

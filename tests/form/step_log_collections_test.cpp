@@ -7,7 +7,7 @@
 #include "form_driver.h"
 #include "puzzle_collection.h"
 #include "sudoku_form.h"
-#include "test_support.h"
+#include "form_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,8 @@ find_program(SUDOKU_DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(SUDOKU_APPSTREAMCLI appstreamcli)
 find_program(SUDOKU_XMLLINT xmllint)
 find_program(SUDOKU_PYTHON3 python3)
+find_program(SUDOKU_UPDATE_MIME_DATABASE update-mime-database)
+find_program(SUDOKU_UPDATE_DESKTOP_DATABASE update-desktop-database)
 
 # The desktop entry follows the Desktop Entry format.
 if(SUDOKU_DESKTOP_FILE_VALIDATE)
@@ -51,6 +53,17 @@ else()
     sudoku_add_skipped_test(InstallIconWellFormed "xmllint or python3" libxml2-utils)
 endif()
 
+# So is the shared-mime-info package of the puzzle files.
+if(SUDOKU_XMLLINT)
+    add_test(NAME InstallMimePackageWellFormed COMMAND ${SUDOKU_XMLLINT} --noout --nonet ${SUDOKU_MIME_FILE})
+elseif(SUDOKU_PYTHON3)
+    add_test(NAME InstallMimePackageWellFormed
+             COMMAND ${SUDOKU_PYTHON3} -c "import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])"
+                     ${SUDOKU_MIME_FILE})
+else()
+    sudoku_add_skipped_test(InstallMimePackageWellFormed "xmllint or python3" libxml2-utils)
+endif()
+
 # ... and a self-contained, square SVG that needs no font and no other file.
 add_test(NAME InstallIconSelfContained
          COMMAND ${CMAKE_COMMAND} -DICON=${SUDOKU_ICON_FILE} -P ${SUDOKU_INSTALL_TEST_DIR}/check_icon.cmake)
@@ -60,10 +73,12 @@ set(SUDOKU_INSTALL_TEST_PREFIX ${CMAKE_BINARY_DIR}/install-test/prefix)
 get_filename_component(SUDOKU_ICON_NAME ${SUDOKU_ICON_FILE} NAME)
 get_filename_component(SUDOKU_DESKTOP_NAME ${SUDOKU_DESKTOP_FILE} NAME)
 get_filename_component(SUDOKU_METAINFO_NAME ${SUDOKU_METAINFO_FILE} NAME)
+get_filename_component(SUDOKU_MIME_NAME ${SUDOKU_MIME_FILE} NAME)
 set(SUDOKU_INSTALL_EXPECTED
     "${CMAKE_INSTALL_DATADIR}/applications/${SUDOKU_DESKTOP_NAME}=${SUDOKU_DESKTOP_FILE}"
     "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/${SUDOKU_ICON_NAME}=${SUDOKU_ICON_FILE}"
-    "${CMAKE_INSTALL_DATADIR}/metainfo/${SUDOKU_METAINFO_NAME}=${SUDOKU_METAINFO_FILE}")
+    "${CMAKE_INSTALL_DATADIR}/metainfo/${SUDOKU_METAINFO_NAME}=${SUDOKU_METAINFO_FILE}"
+    "${CMAKE_INSTALL_DATADIR}/mime/packages/${SUDOKU_MIME_NAME}=${SUDOKU_MIME_FILE}")
 list(APPEND SUDOKU_INSTALL_EXPECTED "${CMAKE_INSTALL_MANDIR}/man1/sudoku-helper-cli.1=${SUDOKU_CLI_MAN_PAGE}")
 if(TARGET sudoku-helper-cli)
     list(APPEND SUDOKU_INSTALL_EXPECTED "${CMAKE_INSTALL_BINDIR}/sudoku-helper-cli")
@@ -95,4 +110,24 @@ if(SUDOKU_APPSTREAMCLI)
     set_tests_properties(InstallTreeAppStream PROPERTIES FIXTURES_REQUIRED SudokuInstalledTree)
 else()
     sudoku_add_skipped_test(InstallTreeAppStream appstreamcli appstream)
+endif()
+
+# The installed puzzle file type as a desktop sees it: update-mime-database
+# on the install tree, and the desktop entry offered for the type.
+if(SUDOKU_UPDATE_MIME_DATABASE)
+    add_test(NAME InstallMimeDatabase
+             COMMAND ${CMAKE_COMMAND}
+                     -DPREFIX=${SUDOKU_INSTALL_TEST_PREFIX}
+                     -DDATA_DIR=${CMAKE_INSTALL_DATADIR}
+                     -DDESKTOP_NAME=${SUDOKU_DESKTOP_NAME}
+                     -DMIME_TYPE=${SUDOKU_PUZZLE_MIME_TYPE}
+                     -DGLOB=*.sdk
+                     -DUPDATE_MIME=${SUDOKU_UPDATE_MIME_DATABASE}
+                     -DUPDATE_DESKTOP=${SUDOKU_UPDATE_DESKTOP_DATABASE}
+                     -P ${SUDOKU_INSTALL_TEST_DIR}/check_mime.cmake)
+    # It writes the generated database into the tree: after the other readers.
+    set_tests_properties(InstallMimeDatabase PROPERTIES FIXTURES_REQUIRED SudokuInstalledTree
+                         DEPENDS InstallTreeAppStream)
+else()
+    sudoku_add_skipped_test(InstallMimeDatabase update-mime-database shared-mime-info)
 endif()

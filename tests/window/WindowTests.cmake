@@ -23,3 +23,21 @@ endforeach()
 add_test(NAME window_tests_small_screen COMMAND window_tests --gtest_filter=*SmallScreen*:*Maximized*)
 set_tests_properties(window_tests_small_screen PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/window/screen_1366x768.json;QT_SCALE_FACTOR=2;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")
+
+# --help and --version answer on the terminal with no display at all; a
+# usage error (found once Qt has taken out its own options, so on the
+# offscreen platform here) says what is wrong.
+foreach(case "--help|0|none|^Usage: sudoku-helper \\[FILE\\]"
+             "--version|0|none|^sudoku-helper ${PROJECT_VERSION}\n$"
+             "--bogus|2|offscreen|sudoku-helper: unknown option '--bogus'")
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 option)
+    list(GET case 1 status)
+    list(GET case 2 platform)
+    list(GET case 3 expected)
+    string(REPLACE "-" "" name "${option}")
+    add_test(NAME window_program_${name}
+             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:sudoku-helper> -DOPTION=${option} -DSTATUS=${status}
+                     -DPLATFORM=${platform} "-DEXPECTED=${expected}"
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/window/check_program_option.cmake)
+endforeach()

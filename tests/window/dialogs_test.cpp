@@ -51,5 +51,14 @@ TEST(Dialogs, OverwriteQuestionDefaultsToYesAndEscapeCancels)
     EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
 }
 
+TEST(Dialogs, CheckReportIsAnInformationBoxWithOneButton)
+{
+    const auto box = makeCheckReportBox(nullptr, QStringLiteral("more than one solution"));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Check Puzzle"));
+    EXPECT_EQ(box->text(), QStringLiteral("more than one solution"));
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+}
+
 } // namespace
 } // namespace sudoku

@@ -2,6 +2,7 @@
 // Qt events, the surface's pixels, the menus and the dialogs' questions come out.
 
 #include "board_surface.h"
+#include "fake_dialogs.h"
 #include "form_driver.h"
 #include "help_picture.h"
 #include "key_table.h"
@@ -30,56 +31,8 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 namespace sudoku {
 namespace {
-
-// Answers the window's questions from queues and records what it asked.
-class FakeDialogs : public WindowDialogs
-{
-public:
-    std::optional<QString> askOpenFileName(QWidget*, const QString& lastName) override
-    {
-        askedOpen.push_back(lastName);
-        return next(openAnswers);
-    }
-    std::optional<QString> askSaveFileName(QWidget*, const QString& proposedName) override
-    {
-        proposedNames.push_back(proposedName);
-        return next(saveAnswers);
-    }
-    OverwriteAnswer askOverwrite(QWidget*, const QString& fileName) override
-    {
-        overwriteQuestions.push_back(fileName);
-        return overwriteAnswer;
-    }
-    bool askPrinter(QWidget*, QPrinter& printer) override
-    {
-        if (pdfFile.isEmpty())
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfFile);
-        printer.setResolution(600);
-        return true;
-    }
-    void showError(QWidget*, const QString& message) override { errors.push_back(message); }
-
-    std::deque<std::optional<QString>> openAnswers, saveAnswers;
-    OverwriteAnswer overwriteAnswer = OverwriteAnswer::Cancel;
-    QString pdfFile;
-    QStringList askedOpen, proposedNames, overwriteQuestions, errors;
-
-private:
-    static std::optional<QString> next(std::deque<std::optional<QString>>& answers)
-    {
-        if (answers.empty())
-            return std::nullopt;
-        auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
 
 constexpr int ScreenHeight = 768; // CellSize 63, outer size 611 x 671
 
@@ -248,10 +201,12 @@ TEST_F(Window, StartsWithNewDoneTheFullMenuAndHiddenHelp)
         menus << line;
     }
     EXPECT_EQ(menus,
-        QStringList({ "File: &New &Open... &Save... &Print... - &Exit", "Edit: &Undo",
-            "Entry: Manual Manual + Scan - Numbers* Candidates", "Extra: Continue",
+        QStringList({ "File: &New &Open... &Save... &Print... - &Exit",
+            "Edit: &Undo - Paste Puzzle Copy Puzzle Copy Pencil Marks",
+            "Entry: Manual Manual + Scan - Numbers* Candidates", "Extra: Continue Check Puzzle",
             "Help: About the software... Instructions..." }));
-    for (const char* name : { "miNew", "miOpen", "miSave", "miprint", "miQuit", "miUndo", "miCont" })
+    for (const char* name : { "miNew", "miOpen", "miSave", "miprint", "miQuit", "miUndo", "miCont",
+             "miPastePuzzle", "miCopyPuzzle", "miCopyPencilMarks", "miCheckPuzzle" })
         EXPECT_TRUE(action(name)->shortcut().isEmpty()) << name;
 
     EXPECT_FALSE(child<QWidget>("ImgAbout")->isVisible());

@@ -11,10 +11,12 @@ add_library(sudoku_window STATIC
     qt/board_surface.cpp
     qt/help_picture.cpp
     qt/print_bitmap.cpp
+    qt/program_arguments.cpp
     qt/qt_canvas.cpp
     qt/qt_keys.cpp
     qt/sudoku_application.cpp
     qt/tfrm_sudoku.cpp
+    qt/tfrm_sudoku_transfer.cpp
     qt/window_dialogs.cpp
     ${PROJECT_SOURCE_DIR}/resources/frm_sudoku.ui
     ${PROJECT_SOURCE_DIR}/resources/sudoku.qrc

@@ -93,6 +93,7 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
     };
     for (const auto& item : windowItems)
         connect(item.action, &QAction::triggered, this, item.handler);
+    setUpPuzzleTransfer();
 
     m_surface->setFullPaint([this](int width, int height) {
         m_form.FormPaint(Rect { 0, 0, width, height });

@@ -64,12 +64,26 @@ public:
     void FormKeyUp(int virtualKey);
     void FormMouseDOWN(int x, int y);
 
+    // Puzzles in and out (tfrm_sudoku_transfer.cpp): Edit > Paste Puzzle,
+    // Copy Puzzle, Copy Pencil Marks, Extra > Check Puzzle.
+    void miPastePuzzleClick();
+    void miCopyPuzzleClick();
+    void miCopyPencilMarksClick();
+    void miCheckPuzzleClick();
+    // A file named on the command line or dropped on the window, opened as
+    // openPuzzleSource (puzzle_source.h) opens it; an error goes to the error box.
+    void openPuzzleSourceFile(const QString& path);
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // One dropped file is opened, dropped text pasted.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    void setUpPuzzleTransfer();
     // Runs a handler; a run-time error ends it and is shown in the error box.
     void handle(const std::function<void()>& handler);
     void FormActivate();

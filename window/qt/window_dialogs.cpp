@@ -67,6 +67,12 @@ std::unique_ptr<QMessageBox> makeOverwriteBox(QWidget* parent, const QString& fi
     return box;
 }
 
+std::unique_ptr<QMessageBox> makeCheckReportBox(QWidget* parent, const QString& report)
+{
+    return std::make_unique<QMessageBox>(
+        QMessageBox::Information, QStringLiteral("Check Puzzle"), report, QMessageBox::Ok, parent);
+}
+
 std::optional<QString> QtWindowDialogs::askOpenFileName(QWidget* parent, const QString& lastName)
 {
     return runFileDialog(*makeOpenDialog(parent, lastName));
@@ -98,6 +104,11 @@ bool QtWindowDialogs::askPrinter(QWidget* parent, QPrinter& printer)
 void QtWindowDialogs::showError(QWidget* parent, const QString& message)
 {
     showErrorBox(parent, message);
+}
+
+void QtWindowDialogs::showCheckReport(QWidget* parent, const QString& report)
+{
+    makeCheckReportBox(parent, report)->exec();
 }
 
 void showErrorBox(QWidget* parent, const QString& message)

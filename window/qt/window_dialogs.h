@@ -31,6 +31,8 @@ public:
     virtual bool askPrinter(QWidget* parent, QPrinter& printer) = 0;
     // The application's error box.
     virtual void showError(QWidget* parent, const QString& message) = 0;
+    // The answer of Extra > Check Puzzle, in a message box.
+    virtual void showCheckReport(QWidget* parent, const QString& report) = 0;
 };
 
 // The real dialogs.
@@ -42,12 +44,14 @@ public:
     OverwriteAnswer askOverwrite(QWidget* parent, const QString& fileName) override;
     bool askPrinter(QWidget* parent, QPrinter& printer) override;
     void showError(QWidget* parent, const QString& message) override;
+    void showCheckReport(QWidget* parent, const QString& report) override;
 };
 
 // The dialogs as the real ones show them, for a look at their settings.
 std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& lastName);
 std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& proposedName);
 std::unique_ptr<QMessageBox> makeOverwriteBox(QWidget* parent, const QString& fileName);
+std::unique_ptr<QMessageBox> makeCheckReportBox(QWidget* parent, const QString& report);
 
 // The error box alone, for errors that reach the application object.
 void showErrorBox(QWidget* parent, const QString& message);

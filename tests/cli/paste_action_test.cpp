@@ -1,0 +1,108 @@
+// The replay action `paste PATH`: Edit > Paste Puzzle of a text file.
+
+#include "replay_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace sudoku::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Stuck = ".43.8.25.6.............1.949....4.7....6.8....1.2....382.5.............5.34.9.71.";
+
+struct Outcome
+{
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+Outcome replay(const std::string& script)
+{
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = replayScript(in, out, err);
+    return { status, out.str(), err.str() };
+}
+
+class PasteAction : public ::testing::Test
+{
+protected:
+    PasteAction()
+        : m_folder(fs::path(::testing::TempDir()) / "cli_paste_action_test")
+    {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    ~PasteAction() override { fs::remove_all(m_folder); }
+    std::string file(const std::string& name, const std::string& text) const
+    {
+        const fs::path path = m_folder / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+private:
+    fs::path m_folder;
+};
+
+TEST_F(PasteAction, PastesLikeNewAndTheGivensTyped)
+{
+    std::string grid;
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column < 9; ++column) {
+            grid += Stuck[static_cast<std::size_t>(row * 9 + column)];
+            grid += column % 3 == 2 && column < 8 ? " | " : " ";
+        }
+        grid += "\r\n";
+        if (row == 2 || row == 5)
+            grid += "------+-------+------\r\n";
+    }
+    const std::string path = file("grid.txt", grid);
+    const Outcome pasted = replay("select 5\nkey 3\npaste " + path + "\ndump\n");
+    const Outcome typed = replay("select 5\nkey 3\nnew\ngivens " + Stuck + "\ndump\n");
+    EXPECT_EQ(pasted.status, 0);
+    EXPECT_EQ(pasted.out, typed.out);
+    EXPECT_NE(pasted.out.find("state move=27 "), std::string::npos) << pasted.out;
+}
+
+TEST_F(PasteAction, FailuresPrintAnErrorAndTheScriptGoesOn)
+{
+    const std::string sevenRows = file("seven.txt",
+        "123456789\n456789123\n789123456\n234567891\n"
+        "567891234\n891234567\n345678912\n");
+    const std::string refused = file("refused.txt", "55" + std::string(79, '.') + "\n");
+    const std::string missing
+        = (fs::path(::testing::TempDir()) / "cli_paste_action_test" / "none.txt").string();
+    const Outcome run = replay("select 1\nkey 9\ndump\npaste " + sevenRows + "\ndump\npaste " + missing
+        + "\npaste " + refused + "\ndump\n");
+    // Bad text and a missing file change nothing; the refused given leaves
+    // what New and typing the givens up to it leave.
+    const std::string before = replay("select 1\nkey 9\ndump\n").out;
+    const std::string afterRefusal = replay("new\nselect 1\nkey 5\nselect 2\nkey 5\ndump\n").out;
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+        before + "error: 9 rows expected, found 7\n" + before + "error: Cannot open file " + missing + "\n"
+            + "error: r1c2: 5 cannot be entered here\n" + afterRefusal);
+}
+
+TEST(PasteActionScript, NeedsOnePath)
+{
+    const Outcome run = replay("paste\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "script error: line 1: 'paste' needs an argument\n");
+    const ScriptLine line = parseScriptLine("paste puzzle.txt");
+    ASSERT_EQ(line.kind, ScriptLine::Kind::Action);
+    EXPECT_EQ(line.action.kind, ActionKind::Paste);
+    EXPECT_EQ(line.action.path, "puzzle.txt");
+}
+
+} // namespace
+} // namespace sudoku::cli

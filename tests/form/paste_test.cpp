@@ -1,0 +1,186 @@
+// Paste Puzzle: the text is read first (bad text changes nothing), then New
+// and each given typed as a user types it; a given that does not stay stops
+// the paste with its name. Check Puzzle then counts the pasted puzzle.
+
+#include "form_driver.h"
+#include "puzzle_text.h"
+#include "solution_counter.h"
+#include "sudoku_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace sudoku {
+namespace {
+
+// Euler 7, which the techniques leave at 36 cells, as a printed grid; its line,
+// the board the techniques leave, and its one solution.
+const std::string StuckGrid = ". 4 3 | . 8 . | 2 5 .\n"
+                              "6 . . | . . . | . . .\n"
+                              ". . . | . . 1 | . 9 4\n"
+                              "------+-------+------\n"
+                              "9 . . | . . 4 | . 7 .\n"
+                              ". . . | 6 . 8 | . . .\n"
+                              ". 1 . | 2 . . | . . 3\n"
+                              "------+-------+------\n"
+                              "8 2 . | 5 . . | . . .\n"
+                              ". . . | . . . | . . 5\n"
+                              ". 3 4 | . 9 . | 7 1 .\n";
+const std::string Stuck = ".43.8.25.6.............1.949....4.7....6.8....1.2....382.5.............5.34.9.71.";
+const std::string StuckBoard
+    = ".4398.25.6..425...2....1.949....4.7.3..6.8...41.2.9..382.5.............553489.71.";
+const std::string StuckSolved
+    = "143986257679425381285731694962354178357618942418279563821567439796143825534892716";
+
+class Paste : public ::testing::Test
+{
+protected:
+    Paste()
+    {
+        startUp(form);
+        startUp(typed);
+    }
+    // What a user gets by New and typing each given.
+    void typeGivens(SudokuForm& target, const std::string& puzzle)
+    {
+        target.miNewClick();
+        for (int cell = 1; cell <= 81; ++cell) {
+            const char given = puzzle[static_cast<std::size_t>(cell - 1)];
+            if (isDigitChar(given)) {
+                selectCell(target, cell);
+                typeDigit(target, given - '0');
+            }
+        }
+    }
+    SudokuForm form;
+    SudokuForm typed;
+};
+
+TEST_F(Paste, AGridPastesAsIfEachGivenWereTyped)
+{
+    form.pastePuzzle(StuckGrid);
+    typeGivens(typed, Stuck);
+    EXPECT_EQ(dumpState(form), dumpState(typed));
+    EXPECT_EQ(boardString(form.state()), StuckBoard);
+    EXPECT_EQ(form.state().MoveCount, 1 + 26) << "one move per given";
+    EXPECT_EQ(form.caption(), NewCaption);
+}
+
+TEST_F(Paste, PastingOverAPuzzleStartsANewOne)
+{
+    form.miManualClick();
+    form.miGmodeClick();
+    selectCell(form, 81);
+    typeDigit(form, 9); // a candidate toggle in candidate entry
+    form.pastePuzzle("  " + Stuck + "  \n");
+    typeGivens(typed, Stuck);
+    EXPECT_EQ(dumpState(form), dumpState(typed));
+}
+
+TEST_F(Paste, BadTextThrowsAndChangesNothing)
+{
+    form.pastePuzzle(Stuck);
+    form.miGmodeClick();
+    const std::string before = dumpState(form);
+    const std::string captionBefore = form.caption();
+    for (const std::string& text : { std::string("53..7....\n6..195...\n"), std::string(""), Stuck + "x" }) {
+        EXPECT_THROW(form.pastePuzzle(text), PuzzleTextError) << text;
+        EXPECT_EQ(dumpState(form), before) << text;
+        EXPECT_EQ(form.caption(), captionBefore);
+    }
+}
+
+TEST_F(Paste, AGivenThatDoesNotStayStopsThePasteWithItsName)
+{
+    struct Case
+    {
+        std::string puzzle;
+        std::string message;
+        std::string board; // as left
+    };
+    const std::string dots72(72, '.');
+    for (const Case& c : {
+             // The second 5 of the row is refused.
+             Case {
+                 "55" + std::string(79, '.'), "r1c2: 5 cannot be entered here", "5" + std::string(80, '.') },
+             // The 8 leaves r1c9 without a candidate and is taken back at once.
+             Case { "1234567" + std::string(10, '.') + "8" + std::string(63, '.'),
+                 "r2c9: 8 cannot be entered here", "1234567" + std::string(74, '.') },
+         }) {
+        try {
+            form.pastePuzzle(c.puzzle);
+            ADD_FAILURE() << "pasted " << c.puzzle;
+        } catch (const PuzzleEntryError& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+        EXPECT_EQ(boardString(form.state()), c.board);
+        // A partial paste is the board's own puzzle for Check Puzzle.
+        EXPECT_EQ(form.checkPuzzleReport(), "more than one solution");
+    }
+}
+
+TEST_F(Paste, CheckPuzzleNamesAWrongDigitTypedAfterThePaste)
+{
+    // The first open cell and digit that is not the solution's, not refused
+    // and not taken back; the techniques may follow it with more digits.
+    bool tried = false;
+    for (int cell = 1; cell <= 81 && !tried; ++cell) {
+        if (StuckBoard[static_cast<std::size_t>(cell - 1)] != '.')
+            continue;
+        for (int digit = 1; digit <= 9 && !tried; ++digit) {
+            if (digitChar(digit) == StuckSolved[static_cast<std::size_t>(cell - 1)])
+                continue;
+            form.pastePuzzle(Stuck);
+            EXPECT_EQ(
+                form.checkPuzzleReport(), "exactly one solution; every digit on the board agrees with it");
+            selectCell(form, cell);
+            typeDigit(form, digit);
+            if (form.state().Board(cell) != digitChar(digit))
+                continue;
+            tried = true;
+            const std::string board = boardString(form.state());
+            int first = 1;
+            while (board[static_cast<std::size_t>(first - 1)] == '.'
+                || board[static_cast<std::size_t>(first - 1)]
+                    == StuckSolved[static_cast<std::size_t>(first - 1)])
+                ++first;
+            EXPECT_LE(first, cell);
+            EXPECT_EQ(form.checkPuzzleReport(),
+                "exactly one solution; " + cellName(first) + " holds "
+                    + board[static_cast<std::size_t>(first - 1)] + ", the solution has "
+                    + StuckSolved[static_cast<std::size_t>(first - 1)]);
+            // Undo takes the wrong digit back: the board agrees again.
+            form.miUndoClick();
+            EXPECT_EQ(
+                form.checkPuzzleReport(), "exactly one solution; every digit on the board agrees with it");
+            // New forgets the pasted puzzle.
+            form.miNewClick();
+            EXPECT_EQ(form.checkPuzzleReport(), "more than one solution");
+        }
+    }
+    EXPECT_TRUE(tried);
+}
+
+TEST_F(Paste, WhenAPastedGivenIsUndoneTheBoardItselfIsCounted)
+{
+    form.pastePuzzle(Stuck);
+    // Undo the last given (r9c8, a 1) and the one before it (r9c7, a 7).
+    form.miUndoClick();
+    form.miUndoClick();
+    EXPECT_EQ(form.state().Board(80), EmptyCell);
+    EXPECT_EQ(form.checkPuzzleReport(), "more than one solution");
+}
+
+TEST_F(Paste, CopyGivesBackWhatWasPasted)
+{
+    form.pastePuzzle(StuckGrid);
+    EXPECT_EQ(form.puzzleLineText(), StuckBoard);
+    SudokuForm again;
+    startUp(again);
+    again.pastePuzzle(form.puzzleLineText());
+    EXPECT_EQ(again.puzzleLineText(), StuckBoard);
+}
+
+} // namespace
+} // namespace sudoku

@@ -1,0 +1,420 @@
+// Puzzles in and out of the real window: the clipboard (Qt's own, which
+// works on the offscreen platform), files and text dropped on the window, a
+// file named at start, and Extra > Check Puzzle's message.
+
+#include "board_surface.h"
+#include "fake_dialogs.h"
+#include "form_driver.h"
+#include "puzzle_file.h"
+#include "puzzle_state.h"
+#include "tfrm_sudoku.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace sudoku {
+namespace {
+
+constexpr std::string_view Solution
+    = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+// The helper's techniques solve this one as it is typed ...
+constexpr std::string_view SolvesItself
+    = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+// ... and stop on this one with many candidates left.
+constexpr std::string_view StopsEarly
+    = "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..";
+
+// A puzzle as other programs write it.
+std::string asNineLinesWithZeros(std::string_view puzzle)
+{
+    std::string text;
+    for (int row = 0; row < 9; ++row) {
+        for (char ch : puzzle.substr(std::size_t(row) * 9, 9))
+            text += ch == '.' ? '0' : ch;
+        text += '\n';
+    }
+    return text;
+}
+std::string asPrintedGrid(std::string_view puzzle)
+{
+    std::string text = "\r\n";
+    for (int row = 0; row < 9; ++row) {
+        if (row == 3 || row == 6)
+            text += "------+-------+------\r\n";
+        for (int column = 0; column < 9; ++column) {
+            if (column == 3 || column == 6)
+                text += "| ";
+            text += puzzle[std::size_t(row) * 9 + std::size_t(column)];
+            text += column == 8 ? "\r\n" : " ";
+        }
+    }
+    return text + "\r\n";
+}
+
+class PuzzleTransfer : public ::testing::Test
+{
+protected:
+    PuzzleTransfer()
+        : window(dialogs, DriverScreenHeight)
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(folder.isValid());
+    }
+
+    QAction* action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
+    std::string board() { return boardString(window.form().state()); }
+    // Everything a user can tell about the puzzle: the board and candidates,
+    // the history, the selection and modes, the caption and the pixels.
+    struct Seen
+    {
+        std::string dump;
+        QString caption;
+        QImage surface;
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+    static Seen seen(TFrmSudoku& of)
+    {
+        return { dumpState(of.form()), of.windowTitle(), of.surface().image() };
+    }
+    Seen seen() { return seen(window); }
+    // A window of its own with `givens` typed after start.
+    static Seen typedInto(std::string_view givens)
+    {
+        FakeDialogs otherDialogs;
+        TFrmSudoku typed(otherDialogs, DriverScreenHeight);
+        typed.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&typed));
+        typeGivens(typed, givens);
+        EXPECT_TRUE(otherDialogs.errors.isEmpty());
+        return seen(typed);
+    }
+    // Some work on the board that pasting or opening replaces or keeps.
+    void typeSomething()
+    {
+        typeGivens(window, "7" + std::string(39, '.') + "4" + std::string(40, '.'));
+        ASSERT_EQ(window.form().state().MoveCount, 3);
+    }
+    void paste(const std::string& text)
+    {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        action("miPastePuzzle")->trigger();
+    }
+    // A drag that enters the middle of the board and is dropped there, sent
+    // to the window's native window as the platform sends it; true when the
+    // window took it. What a drop starts runs once the drop has ended.
+    bool drop(const QMimeData& data)
+    {
+        const QPoint at(window.width() / 2, window.height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.windowHandle(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.windowHandle(), &dropped);
+        QCoreApplication::processEvents();
+        return dropped.isAccepted();
+    }
+    static QMimeData* files(const QStringList& paths)
+    {
+        auto* data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data->setUrls(urls);
+        return data;
+    }
+    // Each given as the user types it: a click in its cell, then its digit key.
+    static void typeGivens(TFrmSudoku& into, std::string_view givens)
+    {
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            const char given = givens[static_cast<std::size_t>(cell - 1)];
+            if (given < '1' || given > '9')
+                continue;
+            const Point point = clickPoint(into.form().metrics(), cell);
+            QTest::mouseClick(&into.surface(), Qt::LeftButton, {}, QPoint(point.x, point.y));
+            QTest::keyRelease(into.windowHandle(), Qt::Key(Qt::Key_0 + (given - '0')));
+        }
+    }
+    QString writeFile(const QString& name, const std::string& bytes)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), qint64(bytes.size()));
+        return path;
+    }
+    // A puzzle file as Save writes it: `board` ('.' empty), and for each
+    // empty cell the candidates listed in `candidates`, all others none.
+    static std::string puzzleFile(
+        std::string_view board, std::initializer_list<std::pair<int, const char*>> candidates)
+    {
+        PuzzleFileContents contents;
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            const char ch = board[static_cast<std::size_t>(cell - 1)];
+            contents.board[static_cast<std::size_t>(cell - 1)] = ch == '.' ? EmptyCell : ch;
+        }
+        for (const auto& [cell, digits] : candidates) {
+            CandidateMask mask = 0;
+            for (const char* d = digits; *d; ++d)
+                mask |= CandidateMask(1u << (*d - '1'));
+            contents.candidates[static_cast<std::size_t>(cell - 1)] = mask;
+        }
+        return formatPuzzleFile(contents);
+    }
+
+    FakeDialogs dialogs;
+    TFrmSudoku window;
+    QTemporaryDir folder;
+};
+
+// The solution with r1c1 and r1c2 open (candidates 5 8 and 3) and r5c5 open
+// without any candidate left, opened from a file.
+TEST_F(PuzzleTransfer, CopyPuzzleAndCopyPencilMarksGiveTheLineAndTheGrid)
+{
+    std::string open(Solution);
+    open[0] = open[1] = open[40] = '.';
+    dialogs.openAnswers = { writeFile("open.sdk", puzzleFile(open, { { 1, "58" }, { 2, "3" } })) };
+    action("miOpen")->trigger();
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+
+    action("miCopyPuzzle")->trigger();
+    EXPECT_EQ(clipboard->text().toStdString(),
+        "..46789126721953481983425678597614234268.3791713924856961537284287419635345286179");
+    EXPECT_EQ(clipboard->mimeData()->formats(), QStringList({ "text/plain" }));
+
+    action("miCopyPencilMarks")->trigger();
+    EXPECT_EQ(clipboard->text().toStdString(),
+        "+--------+-------+-------+\n"
+        "| 58 3 4 | 6 7 8 | 9 1 2 |\n"
+        "| 6  7 2 | 1 9 5 | 3 4 8 |\n"
+        "| 1  9 8 | 3 4 2 | 5 6 7 |\n"
+        "+--------+-------+-------+\n"
+        "| 8  5 9 | 7 6 1 | 4 2 3 |\n"
+        "| 4  2 6 | 8 . 3 | 7 9 1 |\n"
+        "| 7  1 3 | 9 2 4 | 8 5 6 |\n"
+        "+--------+-------+-------+\n"
+        "| 9  6 1 | 5 3 7 | 2 8 4 |\n"
+        "| 2  8 7 | 4 1 9 | 6 3 5 |\n"
+        "| 3  4 5 | 2 8 6 | 1 7 9 |\n"
+        "+--------+-------+-------+\n");
+    EXPECT_EQ(board(), open) << "copying changes nothing";
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(PuzzleTransfer, CheckPuzzleShowsWhetherTheBoardCanBeRight)
+{
+    const struct
+    {
+        const char* name;
+        bool manual; // typed with Entry > Manual on: nothing is solved
+        std::string givens;
+        const char* report;
+    } cases[] = {
+        { "empty board", false, std::string(81, '.'), "more than one solution" },
+        { "unique puzzle, solved by the helper", false,
+            "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
+            "exactly one solution; every digit on the board agrees with it" },
+        { "a few givens", true, "53..7....6..195....98....6.8" + std::string(53, '.'),
+            "more than one solution" },
+        { "a cell without a possible digit", true, "12345678.........9" + std::string(63, '.'),
+            "no solution: r1c9 has no possible digit" },
+    };
+    for (const auto& c : cases) {
+        action("miNew")->trigger();
+        if (c.manual)
+            action("miManual")->trigger();
+        typeGivens(window, c.givens);
+        const std::string before = board();
+        dialogs.checkReports.clear();
+        action("miCheckPuzzle")->trigger();
+        EXPECT_EQ(dialogs.checkReports, QStringList({ c.report })) << c.name;
+        EXPECT_EQ(board(), before) << c.name << ": checking changes nothing";
+    }
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+TEST_F(PuzzleTransfer, CheckPuzzleNamesTwoEqualDigitsOfAnOpenedFile)
+{
+    std::string clash(81, '.');
+    clash[0] = clash[2] = '5';
+    dialogs.openAnswers = { writeFile("clash.sdk", puzzleFile(clash, {})) };
+    action("miOpen")->trigger();
+    action("miCheckPuzzle")->trigger();
+    EXPECT_EQ(dialogs.checkReports, QStringList({ "no solution: r1c1 and r1c3 both hold 5" }));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+TEST_F(PuzzleTransfer, PastePuzzleEntersTheGivensAsTypingThemDoes)
+{
+    for (const std::string_view puzzle : { SolvesItself, StopsEarly }) {
+        const Seen typed = typedInto(puzzle);
+        const struct
+        {
+            const char* name;
+            std::string text;
+        } layouts[] = {
+            { "line", std::string(puzzle) },
+            { "nine lines of nine, 0 for empty", asNineLinesWithZeros(puzzle) },
+            { "printed grid with CR LF", asPrintedGrid(puzzle) },
+        };
+        for (const auto& layout : layouts) {
+            action("miNew")->trigger();
+            typeSomething(); // pasting starts with New
+            paste(layout.text);
+            EXPECT_TRUE(dialogs.errors.isEmpty())
+                << layout.name << ": " << dialogs.errors.join('\n').toStdString();
+            const Seen pasted = seen();
+            EXPECT_EQ(pasted.dump, typed.dump) << layout.name;
+            EXPECT_EQ(pasted.caption, typed.caption) << layout.name;
+            EXPECT_TRUE(pasted.surface == typed.surface) << layout.name << ": the window shows the same";
+        }
+    }
+}
+
+TEST_F(PuzzleTransfer, PasteOfTextThatIsNotOnePuzzleChangesNothingAndSaysWhy)
+{
+    const std::string rows = asNineLinesWithZeros(StopsEarly);
+    const struct
+    {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        { "seven rows", rows.substr(0, 70), "9 rows expected, found 7" },
+        { "a row of ten cells", rows.substr(0, 20) + "1" + rows.substr(20), "row 3 has 10 cells" },
+        { "a letter", rows.substr(0, 12) + "x" + rows.substr(13), "unexpected character 'x' in row 2" },
+        { "an empty clipboard", "", "no puzzle in the text" },
+    };
+    typeSomething();
+    const Seen before = seen();
+    for (const auto& c : cases) {
+        dialogs.errors.clear();
+        paste(c.text);
+        EXPECT_EQ(dialogs.errors,
+            QStringList({ QStringLiteral("The clipboard does not hold one puzzle: ") + c.message }))
+            << c.name;
+        EXPECT_TRUE(seen() == before) << c.name << ": nothing changed";
+    }
+}
+
+TEST_F(PuzzleTransfer, PasteStopsAtAGivenThatCannotBeEnteredAndNamesIt)
+{
+    // Two 5s in the top row: the second is refused as a typed one is.
+    paste("55" + std::string(79, '.'));
+    EXPECT_EQ(dialogs.errors, QStringList({ "r1c2: 5 cannot be entered here" }));
+    EXPECT_EQ(board(), "5" + std::string(80, '.'));
+}
+
+TEST_F(PuzzleTransfer, ADroppedFileOpensAndDroppedTextIsPasted)
+{
+    const QString saved = writeFile("dropped.sdk", puzzleFile(StopsEarly, { { 1, "129" }, { 2, "26" } }));
+    typeSomething();
+    std::unique_ptr<QMimeData> data(files({ saved }));
+    ASSERT_TRUE(drop(*data));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Varlen Sudoku Helper ( dropped.sdk )"));
+    EXPECT_EQ(board(), StopsEarly);
+    EXPECT_TRUE(window.form().state().Candidates(1, 9));
+    EXPECT_FALSE(window.form().state().Candidates(1, 3));
+
+    const Seen typed = typedInto(SolvesItself);
+    data = std::make_unique<QMimeData>();
+    data->setText(QString::fromStdString(asPrintedGrid(SolvesItself)));
+    ASSERT_TRUE(drop(*data));
+    EXPECT_TRUE(seen() == typed) << "dropped text is pasted";
+
+    const QString text = writeFile("grid.txt", asNineLinesWithZeros(StopsEarly));
+    data.reset(files({ text }));
+    ASSERT_TRUE(drop(*data));
+    EXPECT_TRUE(seen() == typedInto(StopsEarly)) << "a text file is pasted";
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+
+    // Two files at once, or a place that is not a local file, are not taken.
+    const Seen before = seen();
+    data.reset(files({ saved, text }));
+    EXPECT_FALSE(drop(*data));
+    data = std::make_unique<QMimeData>();
+    data->setUrls({ QUrl(QStringLiteral("https://example.org/puzzle.sdk")) });
+    EXPECT_FALSE(drop(*data));
+    EXPECT_TRUE(seen() == before);
+
+    // Text that is not one puzzle is shown as an error and changes nothing.
+    data = std::make_unique<QMimeData>();
+    data->setText(QStringLiteral("hello"));
+    ASSERT_TRUE(drop(*data));
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(
+        dialogs.errors.value(0).startsWith(QStringLiteral("The dropped text does not hold one puzzle: ")))
+        << dialogs.errors.value(0).toStdString();
+    EXPECT_TRUE(seen() == before);
+}
+
+// The file named on the command line, opened once the window is up.
+TEST_F(PuzzleTransfer, AFileNamedAtStartIsOpenedByNameThenByContent)
+{
+    const std::string saved = puzzleFile(StopsEarly, { { 1, "129" } });
+    const std::string savedSolution = puzzleFile(Solution, {});
+    const QString missing = folder.filePath("missing.sdk");
+    const struct
+    {
+        const char* name;
+        QString file;
+        std::string board; // '.' empty
+        QString caption;
+        QString error;
+    } cases[] = {
+        { "puzzle file", writeFile("start.sdk", saved), std::string(StopsEarly),
+            "Varlen Sudoku Helper ( start.sdk )", "" },
+        { "puzzle file, capital extension", writeFile("START.SDK", savedSolution), std::string(Solution),
+            "Varlen Sudoku Helper ( START.SDK )", "" },
+        { "puzzle file under another name", writeFile("saved.txt", saved), std::string(StopsEarly),
+            "Varlen Sudoku Helper ( saved.txt )", "" },
+        { "a line of text", writeFile("line.txt", std::string(Solution) + "\n"), std::string(Solution),
+            "Varlen Sudoku Helper ", "" },
+        { "a printed grid, no extension", writeFile("grid", asPrintedGrid(Solution)), std::string(Solution),
+            "Varlen Sudoku Helper ", "" },
+        // .sdk is read as Open reads it, whatever it holds.
+        { "a line in a .sdk file", writeFile("line.sdk", std::string(Solution)), std::string(81, '.'),
+            "Varlen Sudoku Helper ", "List index out of bounds (1)" },
+        { "missing file", missing, std::string(81, '.'), "Varlen Sudoku Helper ",
+            "Cannot open file " + missing },
+        { "no puzzle in a text file", writeFile("notes.txt", "buy milk\n"), std::string(81, '.'),
+            "Varlen Sudoku Helper ",
+            "The file " + folder.filePath("notes.txt")
+                + " does not hold one puzzle: unexpected character 'b' in the line" },
+    };
+    for (const auto& c : cases) {
+        FakeDialogs startDialogs;
+        TFrmSudoku started(startDialogs, DriverScreenHeight);
+        started.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&started));
+        started.openPuzzleSourceFile(c.file);
+        EXPECT_EQ(boardString(started.form().state()), c.board) << c.name;
+        EXPECT_EQ(started.windowTitle(), c.caption) << c.name;
+        EXPECT_EQ(startDialogs.errors, c.error.isEmpty() ? QStringList() : QStringList({ c.error }))
+            << c.name;
+        // The window goes on: a key still types.
+        if (c.board == std::string(81, '.')) {
+            typeGivens(started, "6" + std::string(80, '.'));
+            EXPECT_EQ(started.form().state().Board(1), '6') << c.name;
+        }
+    }
+}
+
+} // namespace
+} // namespace sudoku

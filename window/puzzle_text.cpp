@@ -1,0 +1,221 @@
+#include "puzzle_text.h"
+
+#include "cell_geometry.h"
+#include "puzzle_state.h"
+#include "sudoku_types.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <vector>
+
+namespace sudoku {
+namespace {
+
+constexpr std::string_view Whitespace = " \t\r\n\v\f";
+constexpr std::string_view EmptyCellMarks = ".0-_*";
+constexpr std::string_view BoxSeparators = "|:";
+constexpr char EmptyInText = '.';
+
+bool isWhitespace(char ch)
+{
+    return Whitespace.find(ch) != std::string_view::npos;
+}
+bool isCellMark(char ch)
+{
+    return isDigitChar(ch) || EmptyCellMarks.find(ch) != std::string_view::npos;
+}
+char cellFromMark(char ch)
+{
+    return isDigitChar(ch) ? ch : EmptyInText;
+}
+
+// A character as it can be shown in a message: printable as itself, others as \xNN.
+std::string shown(char ch)
+{
+    const auto code = static_cast<unsigned char>(ch);
+    if (code >= 0x20 && code < 0x7F)
+        return std::string(1, ch);
+    std::array<char, 8> hex {};
+    std::snprintf(hex.data(), hex.size(), "\\x%02X", code);
+    return hex.data();
+}
+
+std::vector<std::string_view> splitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r')
+            continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+bool isBlank(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(), isWhitespace);
+}
+
+// The whole text as one line: every character but whitespace, in order.
+std::string withoutWhitespace(std::string_view text)
+{
+    std::string result;
+    for (const char ch : text) {
+        if (!isWhitespace(ch))
+            result += ch;
+    }
+    return result;
+}
+
+std::string parseOneLine(std::string_view line)
+{
+    const std::string marks = withoutWhitespace(line);
+    for (const char ch : marks) {
+        if (!isCellMark(ch))
+            throw PuzzleTextError("unexpected character '" + shown(ch) + "' in the line");
+    }
+    if (marks.size() != static_cast<std::size_t>(CellCount))
+        throw PuzzleTextError("81 cells expected, found " + std::to_string(marks.size()));
+    std::string puzzle;
+    for (const char ch : marks)
+        puzzle += cellFromMark(ch);
+    return puzzle;
+}
+
+} // namespace
+
+bool isGridSeparatorLine(std::string_view line)
+{
+    int dashes = 0;
+    bool crossOrDouble = false;
+    for (const char ch : line) {
+        if (ch == '-')
+            ++dashes;
+        else if (ch == '+' || ch == '=')
+            crossOrDouble = true;
+        else if (!isWhitespace(ch) && BoxSeparators.find(ch) == std::string_view::npos)
+            return false;
+    }
+    if (crossOrDouble)
+        return true;
+    return dashes > 0 && dashes != UnitSize;
+}
+
+std::string parsePuzzleText(std::string_view text)
+{
+    // The line form, whitespace anywhere: 81 cell marks and nothing else.
+    const std::string marks = withoutWhitespace(text);
+    if (marks.empty())
+        throw PuzzleTextError("no puzzle in the text");
+    if (marks.size() == static_cast<std::size_t>(CellCount)
+        && std::all_of(marks.begin(), marks.end(), isCellMark))
+        return parseOneLine(marks);
+
+    // The grid form: one row per line that is neither blank nor a separator.
+    std::vector<std::string_view> rows;
+    for (const std::string_view line : splitLines(text)) {
+        if (!isBlank(line) && !isGridSeparatorLine(line))
+            rows.push_back(line);
+    }
+    if (rows.empty())
+        throw PuzzleTextError("no puzzle in the text");
+    if (rows.size() == 1)
+        return parseOneLine(rows.front());
+
+    std::vector<std::string> cells;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        std::string rowCells;
+        for (const char ch : rows[row]) {
+            if (isWhitespace(ch) || BoxSeparators.find(ch) != std::string_view::npos)
+                continue;
+            if (!isCellMark(ch))
+                throw PuzzleTextError(
+                    "unexpected character '" + shown(ch) + "' in row " + std::to_string(row + 1));
+            rowCells += cellFromMark(ch);
+        }
+        cells.push_back(rowCells);
+    }
+    // Several puzzles, one per line: say so rather than blame a row's length.
+    if (std::all_of(cells.begin(), cells.end(),
+            [](const std::string& row) { return row.size() == static_cast<std::size_t>(CellCount); }))
+        throw PuzzleTextError(std::to_string(cells.size()) + " puzzles in the text, one expected");
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        if (cells[row].size() != static_cast<std::size_t>(UnitSize))
+            throw PuzzleTextError(
+                "row " + std::to_string(row + 1) + " has " + std::to_string(cells[row].size()) + " cells");
+    }
+    if (cells.size() != static_cast<std::size_t>(UnitSize))
+        throw PuzzleTextError("9 rows expected, found " + std::to_string(cells.size()));
+    std::string puzzle;
+    for (const std::string& row : cells)
+        puzzle += row;
+    return puzzle;
+}
+
+std::string formatPuzzleLine(const PuzzleState& state)
+{
+    std::string line;
+    line.reserve(CellCount);
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const char ch = state.Board(cell);
+        line += isDigitChar(ch) ? ch : EmptyInText;
+    }
+    return line;
+}
+
+std::string formatPencilMarks(const PuzzleState& state)
+{
+    std::array<std::string, CellCount> texts;
+    std::array<std::size_t, UnitSize> widths {};
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        std::string& text = texts[static_cast<std::size_t>(cell - 1)];
+        const char ch = state.Board(cell);
+        if (isDigitChar(ch)) {
+            text = ch;
+        } else {
+            for (int digit = 1; digit <= DigitCount; ++digit) {
+                if (state.Candidates(cell, digit))
+                    text += digitChar(digit);
+            }
+            if (text.empty())
+                text = EmptyInText;
+        }
+        std::size_t& width = widths[static_cast<std::size_t>(columnOf(cell))];
+        width = std::max(width, text.size());
+    }
+
+    // "+" then, per box, its three columns with a space either side of each.
+    std::string separator = "+";
+    for (int box = 0; box < 3; ++box) {
+        std::size_t boxWidth = 1;
+        for (int column = box * 3; column < box * 3 + 3; ++column)
+            boxWidth += widths[static_cast<std::size_t>(column)] + 1;
+        separator += std::string(boxWidth, '-') + "+";
+    }
+    separator += '\n';
+
+    std::string grid = separator;
+    for (int row = 0; row < UnitSize; ++row) {
+        std::string line = "|";
+        for (int column = 0; column < UnitSize; ++column) {
+            const std::string& text = texts[static_cast<std::size_t>(cellAt(row, column) - 1)];
+            line += ' ';
+            line += text;
+            line += std::string(widths[static_cast<std::size_t>(column)] - text.size(), ' ');
+            if (column % 3 == 2)
+                line += " |";
+        }
+        grid += line + '\n';
+        if (row % 3 == 2)
+            grid += separator;
+    }
+    return grid;
+}
+
+} // namespace sudoku
