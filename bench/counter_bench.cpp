@@ -8,6 +8,7 @@
 // how many had none, one or several solutions), then the overall maximum.
 
 #include "bench_support.h"
+#include "puzzle_collection.h"
 #include "solution_counter.h"
 #include "sudoku_types.h"
 
@@ -76,7 +77,7 @@ int main()
     for (const char* collection :
         { "top95.txt", "euler96.txt", "hardest.txt", "sudoku17-first1000.txt", "top1465.txt" }) {
         Group group { collection, {} };
-        for (const std::string& puzzle : sudoku::bench::loadPuzzles(collection))
+        for (const std::string& puzzle : sudoku::loadPuzzleCollection(SUDOKU_PUZZLE_DIR, collection))
             group.boards.push_back(onBoard(puzzle));
         groups.push_back(group);
     }

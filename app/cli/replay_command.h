@@ -28,7 +28,7 @@ template<typename Value> struct Named
     Value value;
 };
 
-inline constexpr std::array<Named<ActionKind>, 9> ActionNames { {
+inline constexpr std::array<Named<ActionKind>, 10> ActionNames { {
     { "new", ActionKind::New },
     { "select", ActionKind::Select },
     { "key", ActionKind::Key },

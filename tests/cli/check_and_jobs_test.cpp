@@ -183,8 +183,8 @@ TEST(Jobs, TheTallyOfStatsCountsEveryWorker)
     std::ostringstream ignored;
     std::istringstream in1(input);
     std::istringstream in3(input);
-    solveStream(in1, ignored, ignored, { false, true, 1 }, one);
-    solveStream(in3, ignored, ignored, { false, true, 3 }, three);
+    solveStream(in1, ignored, ignored, { .stats = true, .jobs = 1 }, one);
+    solveStream(in3, ignored, ignored, { .stats = true, .jobs = 3 }, three);
     EXPECT_EQ(three.counts, one.counts);
     EXPECT_EQ(three.badLines, one.badLines);
     int puzzles = 0;

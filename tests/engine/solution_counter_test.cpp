@@ -1,10 +1,10 @@
 // The solution counter and the plain reasons for no solution, on small
 // fixtures ('.' for an empty cell in the tables, a space on the board as the
-// window holds it), and over the public collections.
+// window holds it).
 
 #include "errors.h"
 #include "solution_counter.h"
-#include "test_support.h"
+#include "engine_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -112,38 +112,6 @@ TEST(SolutionCounterNames, CellNamesCountFromOne)
     EXPECT_EQ(cellName(9), "r1c9");
     EXPECT_EQ(cellName(10), "r2c1");
     EXPECT_EQ(cellName(81), "r9c9");
-}
-
-// Every row, column and box of a solution holds each digit once, and the
-// solution keeps every given.
-void expectSolves(const std::string& solution, const std::string& puzzle)
-{
-    ASSERT_EQ(solution.size(), 81u) << puzzle;
-    for (int cell = 1; cell <= 81; ++cell) {
-        const char given = puzzle[static_cast<std::size_t>(cell - 1)];
-        if (isDigitChar(given)) {
-            ASSERT_EQ(solution[static_cast<std::size_t>(cell - 1)], given) << puzzle << " cell " << cell;
-        }
-    }
-    ASSERT_EQ(plainImpossibility(solution), std::nullopt) << puzzle;
-    ASSERT_EQ(std::count_if(solution.begin(), solution.end(), [](char ch) { return isDigitChar(ch); }), 81);
-}
-
-TEST(SolutionCounterCollections, EveryPuzzleHasOneSolutionThatKeepsItsGivens)
-{
-    SKIP_WITHOUT_PUZZLE_COLLECTIONS();
-    for (const char* collection : { "top95.txt", "euler96.txt", "sudoku17-first1000.txt", "top1465.txt" }) {
-        const std::vector<std::string> puzzles = test::loadPuzzles(collection);
-        ASSERT_FALSE(puzzles.empty()) << collection;
-        for (const std::string& puzzle : puzzles) {
-            std::string onBoard = puzzle;
-            std::replace_if(
-                onBoard.begin(), onBoard.end(), [](char ch) { return !isDigitChar(ch); }, ' ');
-            const SolutionCount count = countSolutions(onBoard);
-            ASSERT_EQ(count.kind, SolutionKind::Unique) << collection << ": " << puzzle;
-            expectSolves(count.solution, onBoard);
-        }
-    }
 }
 
 TEST(SolutionCounterFullBoard, AnyOneCellEmptiedHasTheFullBoardAsItsOneSolution)

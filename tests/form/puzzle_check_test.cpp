@@ -6,7 +6,7 @@
 #include "key_table.h"
 #include "puzzle_check.h"
 #include "sudoku_form.h"
-#include "test_support.h"
+#include "form_fixtures.h"
 
 #include <gtest/gtest.h>
 

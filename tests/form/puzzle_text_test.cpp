@@ -5,7 +5,7 @@
 #include "errors.h"
 #include "puzzle_state.h"
 #include "puzzle_text.h"
-#include "test_support.h"
+#include "form_fixtures.h"
 
 #include <gtest/gtest.h>
 
