@@ -42,17 +42,13 @@ bool PuzzleReader::readLine()
         m_haveLine = false;
         return true;
     }
-    // An endless line (a binary file, /dev/zero) is cut at the bound and
-    // reported, not read to the end of memory.
     const LineRead read = cli::readLine(m_in, m_line);
     if (read == LineRead::End)
         return false;
-    m_lineTooLong = read == LineRead::TooLong;
-    if (m_lineTooLong) {
-        skipRestOfLine(m_in);
-        m_line = "?"; // neither blank nor a row of a grid
-    }
     ++m_lineNumber;
+    m_lineTooLong = read == LineRead::TooLong;
+    if (m_lineTooLong)
+        skipRestOfLine(m_in);
     return true;
 }
 
@@ -60,8 +56,8 @@ bool PuzzleReader::next(PuzzleRecord& record)
 {
     if (m_layout == InputLayout::Undecided) {
         while (readLine()) {
-            if (!isBlankLine(m_line)) {
-                m_layout = startsGrid(m_line) ? InputLayout::Grids : InputLayout::Lines;
+            if (m_lineTooLong || !isBlankLine(m_line)) {
+                m_layout = !m_lineTooLong && startsGrid(m_line) ? InputLayout::Grids : InputLayout::Lines;
                 m_haveLine = true;
                 break;
             }
@@ -97,27 +93,31 @@ bool PuzzleReader::nextGrid(PuzzleRecord& record)
 {
     std::string text;
     long long first = 0;
-    bool tooLong = false;
+    long long tooLong = 0; // the first line of the grid past the bound
     while (readLine()) {
-        if (isBlankLine(m_line)) {
+        if (!m_lineTooLong && isBlankLine(m_line)) {
             if (first != 0)
                 break;
             continue;
         }
         if (first == 0)
             first = m_lineNumber;
-        tooLong = tooLong || m_lineTooLong;
-        text += m_line;
-        text += '\n';
+        if (m_lineTooLong && tooLong == 0)
+            tooLong = m_lineNumber;
+        if (tooLong == 0) {
+            text += m_line;
+            text += '\n';
+        }
     }
     if (first == 0)
         return false;
-    record.lineNumber = first;
-    if (tooLong) {
+    if (tooLong != 0) {
+        record.lineNumber = tooLong;
         record.isPuzzle = false;
         record.problem = tooLongProblem();
         return true;
     }
+    record.lineNumber = first;
     try {
         const std::string puzzle = parsePuzzleText(text);
         std::transform(puzzle.begin(), puzzle.end(), record.givens.begin(),
