@@ -50,6 +50,7 @@ public:
     {
         std::fprintf(stderr, "error: %s\n", qPrintable(message));
     }
+    void showCheckReport(QWidget*, const QString&) override { }
 };
 
 struct Bench

@@ -1,5 +1,5 @@
 #!/bin/sh
-# A bounded libFuzzer run on the puzzle file reader.
+# A bounded libFuzzer run on the puzzle file reader and writer, through real files.
 #   FUZZ_SECONDS=60 scripts/fuzz.sh
 set -eu
 cd "$(dirname "$0")/.."

@@ -28,9 +28,9 @@ int CellTop(const Metrics& metrics, int cell)
     return ((cell - 1) / 9) * metrics.CellSize;
 }
 
-WindowSize constrainedWindowSize(int outerHeight)
+WindowSize constrainedWindowSize(int outerHeight, int minimumOuterHeight)
 {
-    const int height = std::max(outerHeight, MinimumOuterHeight);
+    const int height = std::max(outerHeight, minimumOuterHeight);
     return { height - WidthBelowHeight, height };
 }
 

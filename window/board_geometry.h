@@ -8,6 +8,9 @@
 namespace sudoku {
 
 inline constexpr int MinimumOuterHeight = 600;
+// The least height a window squeezed onto a small screen gets: every metric
+// stays positive down to it (CellSize 12, CandidateFontSize 1).
+inline constexpr int SmallestOuterHeight = 100 + 9 * 12;
 // The window is always this much narrower than it is high.
 inline constexpr int WidthBelowHeight = 60;
 
@@ -52,8 +55,8 @@ struct WindowSize
     friend bool operator==(const WindowSize&, const WindowSize&) = default;
 };
 
-// The resize rule: at least 600 high, width = height - 60.
-WindowSize constrainedWindowSize(int outerHeight);
+// The resize rule: at least 600 high (or the lower minimum given), width = height - 60.
+WindowSize constrainedWindowSize(int outerHeight, int minimumOuterHeight = MinimumOuterHeight);
 // The outer height FormCreate gives a window on a screen of this height.
 int initialOuterHeight(int screenHeight);
 ControlLayout controlLayout(int outerWidth);

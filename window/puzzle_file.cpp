@@ -7,12 +7,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <random>
 #include <set>
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +55,86 @@ std::vector<std::string_view> splitLines(std::string_view bytes, std::size_t wan
 char at(std::string_view line, std::size_t position)
 {
     return position <= line.size() ? line[position - 1] : '-';
+}
+
+// Far more than any puzzle file (927 bytes): only the first 18 lines count,
+// so reading stops here, however large the file is.
+constexpr std::size_t MaximumFileBytes = 64 * 1024;
+
+struct FileDescriptor
+{
+    explicit FileDescriptor(int descriptor)
+        : fd(descriptor)
+    { }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { close(); }
+    int close() const
+    {
+        const int result = fd >= 0 ? ::close(fd) : 0;
+        fd = -1;
+        return result;
+    }
+    mutable int fd;
+};
+
+// 0, or the error that stopped the writing.
+int writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        bytes.remove_prefix(std::size_t(n));
+    }
+    return 0;
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a path names once its symbolic links are followed (the last
+// one may name a file still to be created); nothing for a loop of links.
+std::optional<std::string> linkTarget(std::string path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat status = {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        std::string link(std::size_t(std::max<off_t>(status.st_size, 0)) + 256, '\0');
+        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n <= 0 || std::size_t(n) >= link.size())
+            return std::nullopt;
+        link.resize(std::size_t(n));
+        path = link.front() == '/' ? link : folderOf(path) + '/' + link;
+    }
+    return std::nullopt;
+}
+
+// A new hidden file in the target's folder, so that the final rename stays
+// in one file system. Its name is short, so that it fits wherever the
+// target's own name does. Created with rw-rw-rw- for the umask to reduce.
+int createTemporaryBeside(const std::string& target, std::string& temporary)
+{
+    static constexpr std::string_view Letters
+        = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = folderOf(target) + "/.sdk";
+        for (int i = 0; i < 8; ++i)
+            temporary += Letters[random() % Letters.size()];
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 } // namespace
@@ -117,56 +200,90 @@ PuzzleFileContents parsePuzzleFile(std::string_view bytes)
 
 std::string readWholeFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path))
-        throw FileError("Cannot open file " + path);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw FileError("Cannot open file " + path);
+    const auto cannotOpen = [&path] { return FileError("Cannot open file " + path); };
+    if (path.empty() || path.find('\0') != std::string::npos)
+        throw cannotOpen();
+    // A device or a FIFO is not even opened; should one take the file's
+    // place meanwhile, opening does not wait for a FIFO's writer and the
+    // check on the opened file refuses it.
+    struct stat status = {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw cannotOpen();
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode))
+        throw cannotOpen();
+    std::string bytes(MaximumFileBytes, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t n = ::read(file.fd, bytes.data() + filled, bytes.size() - filled);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw cannotOpen();
+        if (n == 0)
+            break;
+        filled += std::size_t(n);
+    }
+    bytes.resize(filled);
     return bytes;
 }
 
 void writeFileSafely(const std::string& path, std::string_view bytes)
 {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    if (fs::is_directory(target))
-        throw FileError("Cannot create file " + path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    // A hidden name beside the target, so the final rename stays in one file system.
-    std::string hiddenName(1, '.');
-    hiddenName.append(target.filename().string()).append(".XXXXXX");
-    std::string temporary = (folder / hiddenName).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        throw FileError("Cannot create file " + path);
+    const auto cannotCreate = [&path] { return FileError("Cannot create file " + path); };
+    const auto writeError = [&path](int error) {
+        return FileError("Stream write error: " + path + ": " + std::strerror(error));
+    };
+    if (path.empty() || path.find('\0') != std::string::npos)
+        throw cannotCreate();
+    // Through a symbolic link: the file it names is the one replaced.
+    const std::optional<std::string> target = linkTarget(path);
+    if (!target)
+        throw cannotCreate();
+    struct stat old = {};
+    const bool exists = ::stat(target->c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        throw cannotCreate();
+    // Only a regular file that the user may write is replaced: a device or
+    // a FIFO is no puzzle file, and a read-only file stays as it is.
+    if (exists && (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0))
+        throw cannotCreate();
 
-    bool written = true;
-    std::string_view rest = bytes;
-    while (written && !rest.empty()) {
-        const ssize_t n = ::write(fd, rest.data(), rest.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        written = n > 0;
-        if (written)
-            rest.remove_prefix(std::size_t(n));
-    }
-    // An existing file keeps its permissions; a new one gets the usual ones.
-    std::error_code ignored;
-    const fs::file_status old = fs::status(target, ignored);
-    const mode_t mode = fs::exists(old) ? mode_t(old.permissions())
-                                        : mode_t(fs::perms::owner_read | fs::perms::owner_write
-                                            | fs::perms::group_read | fs::perms::others_read);
-    written = written && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    written = (::close(fd) == 0) && written;
-    if (!written) {
+    std::string temporary;
+    const FileDescriptor file(createTemporaryBeside(*target, temporary));
+    if (file.fd < 0)
+        throw cannotCreate();
+    const auto fail = [&temporary](FileError error) {
         ::unlink(temporary.c_str());
-        throw FileError("Stream write error");
+        return error;
+    };
+    // The new file gets the old one's permissions, owner and group; a new
+    // file has what the umask leaves of rw-rw-rw-.
+    if (exists) {
+        const bool sameOwner = old.st_uid == ::geteuid() && old.st_gid == ::getegid();
+        if (!sameOwner && ::fchown(file.fd, old.st_uid, old.st_gid) != 0) {
+            // Replacing a file of another user would make it ours: it is
+            // written over in place instead, as the user may do.
+            ::unlink(temporary.c_str());
+            const FileDescriptor inPlace(::open(target->c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC));
+            if (inPlace.fd < 0)
+                throw cannotCreate();
+            if (const int error = writeAll(inPlace.fd, bytes); error != 0)
+                throw writeError(error);
+            return;
+        }
+        if (::fchmod(file.fd, old.st_mode & 07777) != 0)
+            throw fail(cannotCreate());
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        throw FileError("Cannot create file " + path);
-    }
+    int error = writeAll(file.fd, bytes);
+    if (error == 0 && ::fsync(file.fd) != 0)
+        error = errno;
+    if (error == 0 && file.close() != 0)
+        error = errno;
+    if (error != 0)
+        throw fail(writeError(error));
+    if (::rename(temporary.c_str(), target->c_str()) != 0)
+        throw fail(cannotCreate());
 }
 
 std::string proposedSaveName(const std::string& folder)

@@ -33,12 +33,21 @@ std::string formatPuzzleFile(const PuzzleFileContents& contents);
 //   "Invalid character '%c' in line %d, position %d" for a bad board character.
 PuzzleFileContents parsePuzzleFile(std::string_view bytes);
 
-// Reads a whole file; throws FileError "Cannot open file %s" (the path as given).
+// Reads a regular file, at most its first 64 KiB, which hold far more than
+// the 18 lines used. Throws FileError "Cannot open file %s" (the path as
+// given) for a file that cannot be opened or read, and at once for anything
+// that is not a regular file (a directory, a FIFO, a device).
 std::string readWholeFile(const std::string& path);
 
-// Writes through a temporary file in the same folder, replaced into place only
-// when everything was written. Throws FileError "Cannot create file %s" or
-// "Stream write error"; the old file is then untouched.
+// Writes through a temporary file in the folder of the file the path names
+// (a symbolic link is followed), replaced into place only when everything was
+// written; the file keeps its permissions, owner and group, and a new one gets
+// what the umask allows. A file of another user that we may write but not
+// give back to its owner is written over in place instead.
+// Throws FileError "Cannot create file %s" when the file cannot be created,
+// is not a regular file or may not be written by the user, and
+// "Stream write error: %s: <reason>" when writing fails; the old file is
+// untouched except when written over in place.
 void writeFileSafely(const std::string& path, std::string_view bytes);
 
 // "Save" + n + ".sdk" for the first n = 1, 2, ... whose name no file in the

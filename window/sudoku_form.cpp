@@ -19,7 +19,9 @@ SudokuForm::SudokuForm(Canvas* canvas)
 
 int SudokuForm::FormCreate(int screenHeight)
 {
-    const int outerHeight = initialOuterHeight(screenHeight);
+    int outerHeight = initialOuterHeight(screenHeight);
+    if (m_availableOuterHeight > 0)
+        outerHeight = std::min(outerHeight, std::max(m_availableOuterHeight, SmallestOuterHeight));
     FormResize(outerHeight);
     m_painter.setFontName("Arial");
     return outerHeight;
@@ -27,10 +29,16 @@ int SudokuForm::FormCreate(int screenHeight)
 
 WindowSize SudokuForm::FormResize(int outerHeight)
 {
-    const WindowSize size = constrainedWindowSize(outerHeight);
+    const WindowSize size = constrainedWindowSize(outerHeight, m_minimumOuterHeight);
     m_painter.setMetrics(Metrics::fromOuterHeight(size.outerHeight));
     m_layout = sudoku::controlLayout(size.outerWidth);
     return size;
+}
+
+void SudokuForm::setAvailableOuterHeight(int outerHeight)
+{
+    m_availableOuterHeight = outerHeight;
+    m_minimumOuterHeight = std::clamp(outerHeight, SmallestOuterHeight, MinimumOuterHeight);
 }
 
 void SudokuForm::FormPaint(const Rect& area)

@@ -58,6 +58,12 @@ public:
     // The resize rule: returns the outer size the window must have, and sets
     // the metrics and the help controls' places from it.
     WindowSize FormResize(int outerHeight);
+    // The height the screen has for the window, frame included, in the
+    // window's own pixels. Where it is less than the window would be (a high
+    // scale factor), FormCreate gives the window that height and resizing
+    // may go down to it; the usual 600 stays the minimum otherwise.
+    void setAvailableOuterHeight(int outerHeight);
+    int minimumOuterHeight() const { return m_minimumOuterHeight; }
     // Full repaint of the area (background, grid, cells); never starts the solver.
     void FormPaint(const Rect& area);
 
@@ -120,6 +126,8 @@ private:
     HelpPicture m_help = HelpPicture::None;
     Rect m_printRect {};
     ControlLayout m_layout {};
+    int m_availableOuterHeight = 0; // 0: no limit
+    int m_minimumOuterHeight = MinimumOuterHeight;
     bool m_activated = false;
     // The givens of the last complete paste (' ' for an empty cell), or
     // empty; New forgets them.

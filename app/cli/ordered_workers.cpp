@@ -74,9 +74,12 @@ void workInOrder(PuzzleReader& reader, int jobs, const RecordWork& work, std::os
             }
         }
 
+        // A failed write to `out` ends the run: nothing more could be reported.
         for (std::size_t i = 0; i < count; ++i) {
             writeAll(outputs[i].out, out);
             writeAll(outputs[i].err, err);
+            if (!out)
+                return;
         }
     }
 }

@@ -29,7 +29,8 @@ using RecordWork = std::function<void(int worker, const PuzzleRecord& record, Re
 // The number of jobs when none is asked for: the machine's cores (at least 1).
 int defaultJobs();
 
-// Reads every record of `reader` and works it; `jobs` >= 1.
+// Reads every record of `reader` and works it; `jobs` >= 1. Stops after a
+// record whose output could not be written to `out`.
 void workInOrder(
     PuzzleReader& reader, int jobs, const RecordWork& work, std::ostream& out, std::ostream& err);
 

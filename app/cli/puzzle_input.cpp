@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "puzzle_text.h"
+#include "text_input.h"
 
 #include <algorithm>
 #include <istream>
@@ -41,9 +42,13 @@ bool PuzzleReader::readLine()
         m_haveLine = false;
         return true;
     }
-    if (!std::getline(m_in, m_line))
+    const LineRead read = cli::readLine(m_in, m_line);
+    if (read == LineRead::End)
         return false;
     ++m_lineNumber;
+    m_lineTooLong = read == LineRead::TooLong;
+    if (m_lineTooLong)
+        skipRestOfLine(m_in);
     return true;
 }
 
@@ -51,8 +56,8 @@ bool PuzzleReader::next(PuzzleRecord& record)
 {
     if (m_layout == InputLayout::Undecided) {
         while (readLine()) {
-            if (!isBlankLine(m_line)) {
-                m_layout = startsGrid(m_line) ? InputLayout::Grids : InputLayout::Lines;
+            if (m_lineTooLong || !isBlankLine(m_line)) {
+                m_layout = !m_lineTooLong && startsGrid(m_line) ? InputLayout::Grids : InputLayout::Lines;
                 m_haveLine = true;
                 break;
             }
@@ -66,6 +71,12 @@ bool PuzzleReader::next(PuzzleRecord& record)
 bool PuzzleReader::nextLine(PuzzleRecord& record)
 {
     while (readLine()) {
+        if (m_lineTooLong) {
+            record.lineNumber = m_lineNumber;
+            record.isPuzzle = false;
+            record.problem = tooLongProblem();
+            return true;
+        }
         PuzzleLine puzzle = parsePuzzleLine(m_line);
         if (puzzle.kind == PuzzleLine::Kind::Blank)
             continue;
@@ -82,19 +93,30 @@ bool PuzzleReader::nextGrid(PuzzleRecord& record)
 {
     std::string text;
     long long first = 0;
+    long long tooLong = 0; // the first line of the grid past the bound
     while (readLine()) {
-        if (isBlankLine(m_line)) {
+        if (!m_lineTooLong && isBlankLine(m_line)) {
             if (first != 0)
                 break;
             continue;
         }
         if (first == 0)
             first = m_lineNumber;
-        text += m_line;
-        text += '\n';
+        if (m_lineTooLong && tooLong == 0)
+            tooLong = m_lineNumber;
+        if (tooLong == 0) {
+            text += m_line;
+            text += '\n';
+        }
     }
     if (first == 0)
         return false;
+    if (tooLong != 0) {
+        record.lineNumber = tooLong;
+        record.isPuzzle = false;
+        record.problem = tooLongProblem();
+        return true;
+    }
     record.lineNumber = first;
     try {
         const std::string puzzle = parsePuzzleText(text);

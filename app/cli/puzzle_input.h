@@ -10,7 +10,10 @@
 //   lines  otherwise: one puzzle per line, 81 characters, '.' or '0' empty.
 //
 // Blank lines are skipped in both. A record that is not a puzzle carries what
-// is wrong with it and the number of its (first) line.
+// is wrong with it and the number of its (first) line. Lines are read with
+// the bound of text_input.h: a longer line is a bad record of its own
+// ("longer than 65536 bytes"; in a grid, the grid it stands in is reported
+// with that line's number) and the rest of it is skipped unread.
 
 #include "puzzle_line.h"
 
@@ -51,6 +54,7 @@ private:
 
     std::istream& m_in;
     std::string m_line;
+    bool m_lineTooLong = false; // m_line is only the start of a line past the bound
     bool m_haveLine = false; // m_line read but not yet used
     long long m_lineNumber = 0;
     InputLayout m_layout = InputLayout::Undecided;

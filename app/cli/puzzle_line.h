@@ -32,7 +32,17 @@ PuzzleLine parsePuzzleLine(std::string_view line);
 // A character as it can be shown in a message: printable as itself, others as \xNN.
 std::string describeCharacter(char ch);
 
-// A word of the input in a message: 'word'.
+// Text as it can be shown in a message: each byte as describeCharacter shows it.
+std::string escapedText(std::string_view text);
+
+// A word of the input in a message: 'word', escaped.
 std::string quoted(std::string_view text);
+
+// The number of characters of UTF-8 text; a byte that starts no valid
+// sequence counts as one character.
+std::size_t characterCount(std::string_view text);
+
+// The length in bytes of the character that starts at `at`.
+std::size_t characterLength(std::string_view text, std::size_t at);
 
 } // namespace sudoku::cli

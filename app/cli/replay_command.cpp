@@ -2,6 +2,7 @@
 
 #include "form_driver.h"
 #include "key_table.h"
+#include "text_input.h"
 
 #include <algorithm>
 #include <charconv>
@@ -90,6 +91,8 @@ int keyCode(std::string_view token)
 
 ScriptLine parseScriptLine(std::string_view line)
 {
+    if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos)
+        return malformed("NUL byte at position " + std::to_string(nul + 1));
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     const std::vector<std::string_view> tokens = splitTokens(line);
@@ -217,7 +220,7 @@ void performAction(SudokuForm& form, const Action& action, std::ostream& out)
     } catch (const std::exception& error) {
         // The window shows the message in a box and carries on with the
         // state as the handler left it; so does the script.
-        out << "error: " << error.what() << '\n';
+        out << "error: " << escapedText(error.what()) << '\n';
     }
 }
 
@@ -226,8 +229,12 @@ int replayScript(std::istream& in, std::ostream& out, std::ostream& err)
     std::vector<Action> actions;
     std::string line;
     long long lineNumber = 0;
-    while (std::getline(in, line)) {
+    for (LineRead read = readLine(in, line); read != LineRead::End; read = readLine(in, line)) {
         ++lineNumber;
+        if (read == LineRead::TooLong) {
+            err << "script error: line " << lineNumber << ": " << tooLongProblem() << '\n';
+            return 2;
+        }
         ScriptLine parsed = parseScriptLine(line);
         if (parsed.kind == ScriptLine::Kind::Malformed) {
             err << "script error: line " << lineNumber << ": " << parsed.problem << '\n';
@@ -239,8 +246,11 @@ int replayScript(std::istream& in, std::ostream& out, std::ostream& err)
 
     SudokuForm form;
     startUp(form);
-    for (const Action& action : actions)
+    for (const Action& action : actions) {
+        if (!out)
+            break; // a failed write: nothing more could be reported
         performAction(form, action, out);
+    }
     return 0;
 }
 

@@ -29,3 +29,7 @@ add_test(NAME cli_man_page_matches_help
         -DCLI=$<TARGET_FILE:sudoku-helper-cli>
         -DMAN_PAGE=${PROJECT_SOURCE_DIR}/docs/sudoku-helper-cli.1
         -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/check_man_page.cmake)
+
+# The program itself, for the tests that run it as a process.
+add_dependencies(cli_tests sudoku-helper-cli)
+target_compile_definitions(cli_tests PRIVATE SUDOKU_CLI_PROGRAM="$<TARGET_FILE:sudoku-helper-cli>")

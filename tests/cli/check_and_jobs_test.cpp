@@ -113,6 +113,22 @@ TEST(GridInput, ABadGridIsReportedByItsFirstLineAndTheNextGridIsRead)
     EXPECT_EQ(result.status, 1);
 }
 
+TEST(GridInput, ALineTooLongIsReportedInEitherLayoutAndTheRestIsRead)
+{
+    const std::string endless(70000, '.');
+    const Outcome lines = run({ "check", "--jobs", "2" }, Unique + "\n" + endless + "\n" + Multiple + "\n");
+    EXPECT_EQ(lines.out, Unique + " unique\n" + Multiple + " multiple\n");
+    EXPECT_EQ(lines.err, "line 2: longer than 65536 bytes\n");
+    EXPECT_EQ(lines.status, 1);
+
+    std::string grid = framedGrid(Unique);
+    grid.insert(grid.find('\n', grid.find('\n') + 1) + 1, endless + "\n"); // after row 1
+    const Outcome grids = run({ "check", "--jobs", "1" }, grid + "\n" + framedGrid(Multiple));
+    EXPECT_EQ(grids.out, Multiple + " multiple\n");
+    EXPECT_EQ(grids.err, "line 3: longer than 65536 bytes\n");
+    EXPECT_EQ(grids.status, 1);
+}
+
 TEST(GridInput, TheFirstLineThatIsNotBlankDecidesTheLayout)
 {
     struct Case

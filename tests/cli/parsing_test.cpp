@@ -53,6 +53,15 @@ TEST(PuzzleLineParsing, LinesGiveGivensOrSayWhatIsWrong)
         { "x" + dots(80), Kind::Bad, "character 'x' at position 1 is not 1-9, '.' or '0'" },
         { dots(80) + "-", Kind::Bad, "character '-' at position 81 is not 1-9, '.' or '0'" },
         { dots(9) + "\x01" + dots(71), Kind::Bad, "character '\\x01' at position 10 is not 1-9, '.' or '0'" },
+        // Lengths and positions in characters: "\xC3\xA9" is one character (e acute).
+        { dots(79) + "\xC3\xA9", Kind::Bad, "80 characters, expected 81" },
+        { dots(80) + "\xC3\xA9", Kind::Bad, "character '\\xC3\\xA9' at position 81 is not 1-9, '.' or '0'" },
+        { "\xE2\x82\xAC" + dots(80), Kind::Bad,
+            "character '\\xE2\\x82\\xAC' at position 1 is not 1-9, '.' or '0'" },
+        { dots(40) + "\xC3\xA9" + dots(39), Kind::Bad, "80 characters, expected 81" }, // 81 bytes
+        // A byte that starts no valid sequence is a character of its own.
+        { dots(80) + "\xFF", Kind::Bad, "character '\\xFF' at position 81 is not 1-9, '.' or '0'" },
+        { dots(79) + "\xC3" + "5", Kind::Bad, "character '\\xC3' at position 80 is not 1-9, '.' or '0'" },
     };
     for (const PuzzleLineCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -195,6 +204,13 @@ TEST(ScriptLineParsing, MalformedLinesSayWhatIsWrong)
         { "givens " + dots(80) + "a", "givens: character 'a' at position 81 is not 1-9, '.' or '0'" },
         { "open", "'open' needs an argument" },
         { "save my puzzle.sdk", "'save' takes one argument, not 2" },
+        // Bytes of a binary script are shown escaped, and a NUL byte never cuts a path short.
+        { "jump\xFF\x01", "unknown action 'jump\\xFF\\x01'" },
+        { "menu \x1B[2J",
+            "unknown menu item '\\x1B[2J' (New, Undo, Continue, Manual, ManualScan, Numbers or Candidates)" },
+        { std::string("open a.sdk\0.txt", 15), "NUL byte at position 11" },
+        { std::string("save x\0", 7), "NUL byte at position 7" },
+        { std::string("# a comment \0", 13), "NUL byte at position 13" },
     };
     for (const MalformedCase& c : cases) {
         SCOPED_TRACE(c.line);

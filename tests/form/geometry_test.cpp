@@ -1,6 +1,7 @@
 // Layout metrics and window sizes: everything follows the outer height.
 
 #include "board_geometry.h"
+#include "sudoku_form.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,50 @@ TEST(ResizeRule, KeepsAMinimumHeightAndTheWidthFollowsTheHeight)
     EXPECT_EQ(constrainedWindowSize(700), (WindowSize { 640, 700 }));
     EXPECT_EQ(Metrics::fromOuterHeight(600).CellSize, 55);
     EXPECT_EQ(Metrics::fromOuterHeight(600).CandidateFontSize, 8);
+}
+
+// A screen that has less room than the window would take (a high scale
+// factor): the window takes the room there is, and resizing may go down to
+// it; everywhere else the usual minimum of 600 holds.
+struct RoomCase
+{
+    int screenHeight;
+    int availableHeight;
+    int createdHeight; // FormCreate's outer height
+    int smallestHeight; // what a resize to 100 gives
+};
+
+class WindowOnScreenWithRoom : public ::testing::TestWithParam<RoomCase>
+{
+};
+
+TEST_P(WindowOnScreenWithRoom, TakesNoMoreHeightThanTheScreenHas)
+{
+    const RoomCase c = GetParam();
+    SudokuForm form;
+    form.setAvailableOuterHeight(c.availableHeight);
+    const int created = form.FormCreate(c.screenHeight);
+    EXPECT_EQ(created, c.createdHeight);
+    EXPECT_EQ(form.FormResize(created), (WindowSize { c.createdHeight - 60, c.createdHeight }));
+    EXPECT_EQ(form.metrics(), Metrics::fromOuterHeight(c.createdHeight));
+    EXPECT_GT(form.metrics().CandidateFontSize, 0);
+    EXPECT_EQ(form.FormResize(100).outerHeight, c.smallestHeight);
+    EXPECT_EQ(form.minimumOuterHeight(), c.smallestHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowOnScreenWithRoom,
+    ::testing::Values(RoomCase { 768, 1000, 671, 600 }, // room enough: as always
+        RoomCase { 768, 728, 671, 600 }, // a panel, and still room
+        RoomCase { 600, 560, 560, 560 }, // the 600 minimum would not fit
+        RoomCase { 384, 360, 360, 360 }, // 1366 x 768 at scale factor 2, less a panel
+        RoomCase { 150, 120, 208, 208 })); // tiny: every metric stays positive
+
+TEST(WindowOnScreenWithRoom, WithoutALimitTheRuleIsUnchanged)
+{
+    SudokuForm form;
+    EXPECT_EQ(form.FormCreate(600), 600);
+    EXPECT_EQ(form.FormResize(599), (WindowSize { 540, 600 }));
+    EXPECT_EQ(form.minimumOuterHeight(), 600);
 }
 
 TEST(Metrics, AtCellSize63)

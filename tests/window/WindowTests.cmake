@@ -18,6 +18,12 @@ foreach(scale 2 1.5)
         "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale};LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")
 endforeach()
 
+# A 1366 x 768 screen at scale factor 2: 384 logical pixels high, less than
+# the window would usually be.
+add_test(NAME window_tests_small_screen COMMAND window_tests --gtest_filter=*SmallScreen*:*Maximized*)
+set_tests_properties(window_tests_small_screen PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/window/screen_1366x768.json;QT_SCALE_FACTOR=2;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")
+
 # --help and --version answer on the terminal with no display at all; a
 # usage error (found once Qt has taken out its own options, so on the
 # offscreen platform here) says what is wrong.

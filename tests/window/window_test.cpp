@@ -20,6 +20,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -319,6 +321,57 @@ TEST_F(Window, HelpPicturesReplaceEachOtherAndCloseHidesThem)
     EXPECT_EQ(boardText(), before);
 }
 
+TEST_F(Window, AClickOnAShownPictureSelectsNoCellUnderIt)
+{
+    const struct
+    {
+        const char* menuItem;
+        const char* picture;
+    } pictures[] = { { "miInstr", "ImgInstr" }, { "miAbout", "ImgAbout" } };
+    for (const auto& shown : pictures) {
+        SCOPED_TRACE(shown.picture);
+        action("miNew")->trigger();
+        selectCell(2);
+        action(shown.menuItem)->trigger();
+        auto* picture = child<HelpPictureWidget>(shown.picture);
+        ASSERT_TRUE(picture->isVisible());
+        // The middle of the picture lies over cell 41 (r5c5), the corners over other cells.
+        for (const QPoint at :
+            { picture->rect().center(), QPoint(2, 2), QPoint(picture->width() - 3, picture->height() - 3) }) {
+            QTest::mouseClick(picture, Qt::LeftButton, {}, at);
+            EXPECT_EQ(state().CurrentCell, 2) << "click at " << at.x() << ", " << at.y();
+        }
+        releaseKey(Qt::Key_7);
+        EXPECT_EQ(boardText(),
+            "."
+            "7" + std::string(79, '.'))
+            << "the digit lands in the selected cell";
+        QTest::mouseClick(child<QPushButton>("btnClose"), Qt::LeftButton);
+    }
+}
+
+TEST_F(Window, MaximizedTheBoardFollowsTheHeightAndRestoreReturns)
+{
+    const QSize normal = window.size();
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() != normal; }));
+    QCoreApplication::processEvents();
+    const QRect room = window.screen()->availableGeometry();
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window.frameGeometry(), room) << "the window manager's size stands";
+    EXPECT_EQ(window.form().metrics(),
+        Metrics::fromOuterHeight(std::max(window.outerHeight(), window.form().minimumOuterHeight())));
+    window.surface().repaint();
+    const Metrics& m = window.form().metrics();
+    EXPECT_EQ(pixel(m.GridMargin + 9 * m.CellSize, m.GridMargin + 5), Black) << "the grid's right edge";
+    EXPECT_EQ(pixel(window.surface().width() - 2, m.GridMargin + 5), White) << "the extra width is white";
+
+    window.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == normal; }));
+    EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window.form().metrics().CellSize, 63);
+}
+
 TEST_F(Window, ExitClosesAtOnceWithoutAQuestion)
 {
     selectCell(1);
@@ -469,6 +522,25 @@ TEST_F(Window, CellsLeftUndrawnShowWhatDrawingEveryCellShows)
     EXPECT_LT(state().PlacedCount(), Solved);
 }
 
+// The window on the screen it is started on, whatever its size and scale
+// factor: never higher than the screen has room for, and wholly on it.
+TEST(WindowOnSmallScreen, FitsTheAvailableHeightAndLiesWhollyOnTheScreen)
+{
+    FakeDialogs dialogs;
+    TFrmSudoku window(dialogs);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect room = window.screen()->availableGeometry();
+    const int wouldBe
+        = constrainedWindowSize(initialOuterHeight(window.screen()->geometry().height())).outerHeight;
+    EXPECT_EQ(window.outerHeight(), std::min(wouldBe, room.height()));
+    EXPECT_EQ(window.outerWidth(), window.outerHeight() - 60);
+    EXPECT_EQ(window.form().metrics(), Metrics::fromOuterHeight(window.outerHeight()));
+    EXPECT_TRUE(room.contains(window.frameGeometry()))
+        << "frame " << window.frameGeometry().y() << " to " << window.frameGeometry().bottom() << ", room "
+        << room.y() << " to " << room.bottom();
+}
+
 // The printed page, rendered back from the PDF: the whole grid at the
 // bitmap's scale, and no selection frame.
 class WindowPrint : public ::testing::TestWithParam<int>
@@ -510,12 +582,42 @@ TEST_P(WindowPrint, PageShowsTheWholeGridWithoutTheFrame)
             red += c.red() > 160 && c.green() < 100 && c.blue() < 100;
         }
     }
-    // Thick outer lines cover a pixel each side of 9 cells.
+    // Thick outer lines cover a pixel each side of 9 cells. The 2000-pixel
+    // square is printed at 300 pixels per inch, whatever resolution the
+    // dialog left (600 here): 6 2/3 inches.
     const double gridSide = 9 * m.CellSize + 3;
-    const double scale = 2000.0 / (window.outerWidth() - 10) * dpi / 600;
+    const double scale = 2000.0 / (window.outerWidth() - 10) * dpi / 300;
     EXPECT_NEAR(ink.width(), gridSide * scale, 3);
     EXPECT_NEAR(ink.height(), gridSide * scale, 3);
     EXPECT_EQ(red, 0) << "the selection frame is not printed";
+
+    // The picture on the page is the 16-colour bitmap, stored losslessly.
+    const QString extractor = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    ASSERT_FALSE(extractor.isEmpty()) << "pdfimages comes with pdftoppm (poppler-utils)";
+    QProcess list;
+    list.start(extractor, { QStringLiteral("-list"), dialogs.pdfFile });
+    ASSERT_TRUE(list.waitForFinished());
+    const QStringList rows
+        = QString::fromLocal8Bit(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 3) << "a header of two lines and one image: " << rows.join('\n').toStdString();
+    const QStringList columns = rows[2].simplified().split(' ');
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+    ASSERT_GE(columns.size(), 14);
+    EXPECT_EQ(columns[8], QStringLiteral("image")) << "not jpeg: " << rows[2].toStdString();
+    const qreal bitmapSide = qRound((window.outerWidth() - 10) * window.surface().image().devicePixelRatio());
+    EXPECT_EQ(columns[3].toInt(), bitmapSide);
+    EXPECT_NEAR(columns[12].toDouble(), bitmapSide / (2000.0 / 300), 1) << "pixels per inch of the picture";
+    ASSERT_EQ(QProcess::execute(extractor,
+                  { QStringLiteral("-png"), dialogs.pdfFile, folder.filePath(QStringLiteral("picture")) }),
+        0);
+    const QImage picture(folder.filePath(QStringLiteral("picture-000.png")));
+    ASSERT_FALSE(picture.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_LE(colours.size(), 16) << "the page's picture has the 16 standard colours at most";
+    EXPECT_GE(colours.size(), 2);
 }
 
 // A 768-pixel screen, and a 1440-pixel one whose grid is wider than PrintRect.

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -158,6 +159,11 @@ void HelpPictureWidget::paintEvent(QPaintEvent*)
     // Stretched to fill the control.
     painter.scale(qreal(width()) / HelpPictureWidth, qreal(height()) / HelpPictureHeight);
     drawHelpPicture(painter, m_picture);
+}
+
+void HelpPictureWidget::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
 }
 
 } // namespace sudoku

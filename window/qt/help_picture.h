@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class QMouseEvent;
 class QPainter;
 
 namespace sudoku {
@@ -36,6 +37,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A shown picture takes the clicks on it: the board under it sees none.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     HelpPicture m_picture = HelpPicture::None;

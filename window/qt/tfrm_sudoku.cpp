@@ -35,6 +35,24 @@ QList<QRgb> standardPalette()
         qRgb(255, 255, 255) };
 }
 
+// Where the window's frame goes: centred on its client area, then moved
+// wholly onto the available area where it fits there.
+QPoint placedOnScreen(const QRect& available, const QSize& client, const QSize& outer)
+{
+    const QPoint centred = available.center() - QPoint(client.width() / 2, client.height() / 2);
+    const auto fitted = [](int at, int first, int room, int length) {
+        return std::max(first, std::min(at, first + room - length));
+    };
+    return QPoint(fitted(centred.x(), available.left(), available.width(), outer.width()),
+        fitted(centred.y(), available.top(), available.height(), outer.height()));
+}
+
+// Maximized or full screen, the window manager's size stands.
+bool sizedByWindowManager(const QWidget& window)
+{
+    return window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
 } // namespace
 
 int virtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode)
@@ -125,17 +143,18 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
 
     // FormCreate: the size from the screen's height, then the resize rule.
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (screenHeight <= 0 && screen)
+    if (screenHeight <= 0 && screen) {
         screenHeight = screen->geometry().height();
+        m_form.setAvailableOuterHeight(screen->availableGeometry().height());
+    }
     const int outer = m_form.FormCreate(screenHeight > 0 ? screenHeight : 768);
-    setMinimumSize(constrainedWindowSize(MinimumOuterHeight).outerWidth - NominalFrameWidth,
-        MinimumOuterHeight - NominalFrameHeight);
+    const int minimum = m_form.minimumOuterHeight();
+    setMinimumSize(
+        constrainedWindowSize(minimum, minimum).outerWidth - NominalFrameWidth, minimum - NominalFrameHeight);
     resize(width(), outer - NominalFrameHeight);
     FormResize(); // fixes the width
-    if (screen) {
-        const QRect available = screen->availableGeometry();
-        move(available.center() - QPoint(width() / 2, height() / 2));
-    }
+    if (screen)
+        move(placedOnScreen(screen->availableGeometry(), size(), QSize(outerWidth(), outerHeight())));
     showFormState();
 }
 
@@ -203,8 +222,9 @@ void TFrmSudoku::FormResize()
     const WindowSize size = m_form.FormResize(outerHeight());
     const QSize wanted(size.outerWidth - NominalFrameWidth, size.outerHeight - NominalFrameHeight);
     // The width follows the height; the nested resize this raises computes
-    // the same size again and stops.
-    if (this->size() != wanted && !m_resizing) {
+    // the same size again and stops. Maximized or full screen, the board
+    // takes its size from the height given and the extra width stays white.
+    if (this->size() != wanted && !m_resizing && !sizedByWindowManager(*this)) {
         m_resizing = true;
         resize(wanted);
         m_resizing = false;
@@ -299,12 +319,20 @@ QImage TFrmSudoku::printBitmap()
 void TFrmSudoku::printTo(QPrinter& printer)
 {
     const QImage bitmap = printBitmap();
+    // Printer pixels of 1/300 inch on every printer, a PDF file included:
+    // the square is then 6 2/3 inches, as wide as the printable area of A4
+    // and Letter.
+    printer.setResolution(PrintResolution);
     QPainter painter;
     if (!painter.begin(&printer))
         throw RunTimeError("Printing failed: the printer could not start the document");
     // The page square is in the printer's own pixels from the top left of
-    // the printable area.
-    painter.drawImage(QRect(0, 0, 2000, 2000), bitmap);
+    // the printable area; a printer that keeps a resolution of its own gets
+    // the same physical square. The 16-colour picture goes onto the page
+    // without lossy compression.
+    const qreal scale = qreal(printer.resolution()) / PrintResolution;
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(QRectF(0, 0, PrintSquare * scale, PrintSquare * scale), bitmap);
     if (!painter.end())
         throw RunTimeError("Printing failed: the printer could not finish the document");
 }

@@ -32,6 +32,10 @@ class BoardSurface;
 inline constexpr int NominalFrameWidth = 16;
 inline constexpr int NominalFrameHeight = 39;
 
+// The printed square, in printer pixels at the resolution the board is printed at.
+inline constexpr int PrintSquare = 2000;
+inline constexpr int PrintResolution = 300;
+
 class TFrmSudoku : public QMainWindow
 {
     Q_OBJECT
