@@ -51,6 +51,7 @@ public:
     {
         std::fprintf(stderr, "error: %s\n", qPrintable(message));
     }
+    void showCheckReport(QWidget*, const QString&) override { }
 };
 
 struct Bench
