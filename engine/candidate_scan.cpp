@@ -43,16 +43,68 @@ int firstCellHolding(const PuzzleState& state, UnitKind unit, int cell, char ch)
     return 0;
 }
 
-// Removes d from an empty cell because the unit holds it.
-void removeSeen(PuzzleState& state, int cell, int digit, UnitKind unit)
+// Records why the scan removes d from a cell: the unit holds it. Kept out of
+// line, off the scan's hot loop.
+[[gnu::noinline]] void recordSeen(PuzzleState& state, int cell, int digit, UnitKind unit)
 {
-    state.RemoveCandidate(cell, digit, [&] {
-        Step step { .kind = StepKind::Elimination, .technique = StepTechnique::CandidateScan, .unit = unit };
-        step.cell = static_cast<std::uint8_t>(cell);
-        step.digit = static_cast<std::uint8_t>(digit);
-        step.cells[0] = static_cast<std::uint8_t>(firstCellHolding(state, unit, cell, digitChar(digit)));
-        return step;
-    });
+    // The removals of a rebuild are the rebuild's own step.
+    if (state.RebuildCandidates || !state.removes(cell, digit))
+        return;
+    Step step { .kind = StepKind::Elimination, .technique = StepTechnique::CandidateScan, .unit = unit };
+    step.cell = static_cast<std::uint8_t>(cell);
+    step.digit = static_cast<std::uint8_t>(digit);
+    step.cells[0] = static_cast<std::uint8_t>(firstCellHolding(state, unit, cell, digitChar(digit)));
+    state.stepRecorder()->record(step);
+}
+
+// Removes d from an empty cell because the unit holds it.
+template<bool Recording> void removeSeen(PuzzleState& state, int cell, int digit, UnitKind unit)
+{
+    if constexpr (Recording)
+        recordSeen(state, cell, digit, unit);
+    state.RemoveCandidate(cell, digit);
+}
+
+// The scan proper, once as it is and once recording its reasons: the
+// recorder stays attached or detached for a whole scan (a trial detaches it
+// only around its own solving runs), and the scan is the solver's hottest
+// loop.
+template<bool Recording> void recomputeCandidates(PuzzleState& state)
+{
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        state.Changed = false;
+        if (!state.isEmpty(cell))
+            continue;
+        // Without a rebuild and with nothing to remove, the three tests per
+        // digit would only call RemoveCandidate on absent candidates, which
+        // clears the already clear Changed and nothing else.
+        if (state.RebuildCandidates || (state.candidateMask(cell) & presentDigits(state, cell)) != 0) {
+            for (int d = 1; d <= DigitCount; ++d) {
+                const char ch = digitChar(d);
+                if (state.RebuildCandidates)
+                    state.switchCandidate(cell, d, true);
+                if (BoxHasDigit(state, cell, ch))
+                    removeSeen<Recording>(state, cell, d, UnitKind::Box);
+                if (RowHasDigit(state, cell, ch))
+                    removeSeen<Recording>(state, cell, d, UnitKind::Row);
+                if (ColumnHasDigit(state, cell, ch))
+                    removeSeen<Recording>(state, cell, d, UnitKind::Column);
+            }
+        }
+        state.DrawCell(cell);
+    }
+    state.RebuildCandidates = false;
+}
+
+[[gnu::noinline]] void recomputeRecording(PuzzleState& state)
+{
+    // A rebuild is one flat sweep (DrawCell starts no run while the flag is
+    // set): every empty cell ends with exactly the digits its box, row and
+    // column leave open. It is recorded as that one step.
+    if (state.RebuildCandidates)
+        state.stepRecorder()->record(
+            { .kind = StepKind::CandidatesRebuilt, .technique = StepTechnique::Rebuild });
+    recomputeCandidates<true>(state);
 }
 
 } // namespace
@@ -80,37 +132,10 @@ bool ColumnHasDigit(const PuzzleState& state, int cell, char ch)
 
 void RecomputeCandidates(PuzzleState& state)
 {
-    // A rebuild is one flat sweep (DrawCell starts no run while the flag is
-    // set): every empty cell ends with exactly the digits its box, row and
-    // column leave open. It is recorded as that one step.
-    const bool rebuild = state.RebuildCandidates;
-    if (rebuild)
-        state.recordStep(
-            [] { return Step { .kind = StepKind::CandidatesRebuilt, .technique = StepTechnique::Rebuild }; });
-    const RecordingPause pause(state, rebuild);
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        state.Changed = false;
-        if (!state.isEmpty(cell))
-            continue;
-        // Without a rebuild and with nothing to remove, the three tests per
-        // digit would only call RemoveCandidate on absent candidates, which
-        // clears the already clear Changed and nothing else.
-        if (state.RebuildCandidates || (state.candidateMask(cell) & presentDigits(state, cell)) != 0) {
-            for (int d = 1; d <= DigitCount; ++d) {
-                const char ch = digitChar(d);
-                if (state.RebuildCandidates)
-                    state.switchCandidate(cell, d, true);
-                if (BoxHasDigit(state, cell, ch))
-                    removeSeen(state, cell, d, UnitKind::Box);
-                if (RowHasDigit(state, cell, ch))
-                    removeSeen(state, cell, d, UnitKind::Row);
-                if (ColumnHasDigit(state, cell, ch))
-                    removeSeen(state, cell, d, UnitKind::Column);
-            }
-        }
-        state.DrawCell(cell);
-    }
-    state.RebuildCandidates = false;
+    if (state.recording())
+        recomputeRecording(state);
+    else
+        recomputeCandidates<false>(state);
 }
 
 namespace {
