@@ -247,9 +247,10 @@ TEST_F(Window, StartsWithNewDoneTheFullMenuAndHiddenHelp)
     }
     EXPECT_EQ(menus,
         QStringList({ "File: &New &Open... &Save... &Print... - &Exit", "Edit: &Undo",
-            "Entry: Manual Manual + Scan - Numbers* Candidates", "Extra: Continue",
+            "Entry: Manual Manual + Scan - Numbers* Candidates", "Extra: Continue Show Steps Hint",
             "Help: About the software... Instructions..." }));
-    for (const char* name : { "miNew", "miOpen", "miSave", "miprint", "miQuit", "miUndo", "miCont" })
+    for (const char* name :
+        { "miNew", "miOpen", "miSave", "miprint", "miQuit", "miUndo", "miCont", "miShowSteps", "miHint" })
         EXPECT_TRUE(action(name)->shortcut().isEmpty()) << name;
 
     EXPECT_FALSE(child<QWidget>("ImgAbout")->isVisible());

@@ -11,6 +11,7 @@ add_library(sudoku_window STATIC
     qt/board_surface.cpp
     qt/help_picture.cpp
     qt/qt_canvas.cpp
+    qt/steps_panel.cpp
     qt/sudoku_application.cpp
     qt/tfrm_sudoku.cpp
     qt/window_dialogs.cpp

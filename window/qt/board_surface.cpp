@@ -63,6 +63,59 @@ void BoardSurface::paintEvent(QPaintEvent* event)
     const qreal ratio = m_canvas.image().devicePixelRatio();
     const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
     painter.drawImage(QRectF(area), m_canvas.image(), source);
+    if (m_marksShown)
+        drawMarks(painter);
+}
+
+// The outline runs inside the cell, clear of the grid lines and of the
+// selection frame on them:
+//
+//     grid line | 2 pixels | 3-pixel outline ... 3-pixel outline | 2 pixels | grid line
+void BoardSurface::drawMarks(QPainter& painter) const
+{
+    if (!m_cellArea)
+        return;
+    constexpr int Gap = 3;
+    constexpr int Thickness = 3;
+    for (const CellMark& mark : m_marks) {
+        const QRect cell = m_cellArea(mark.cell);
+        const QRect outline = cell.adjusted(Gap, Gap, -Gap - 1, -Gap - 1);
+        if (outline.width() < 2 * Thickness || outline.height() < 2 * Thickness)
+            continue;
+        painter.fillRect(QRect(outline.left(), outline.top(), outline.width(), Thickness), mark.color);
+        painter.fillRect(
+            QRect(outline.left(), outline.bottom() - Thickness + 1, outline.width(), Thickness), mark.color);
+        painter.fillRect(QRect(outline.left(), outline.top(), Thickness, outline.height()), mark.color);
+        painter.fillRect(
+            QRect(outline.right() - Thickness + 1, outline.top(), Thickness, outline.height()), mark.color);
+    }
+}
+
+QRegion BoardSurface::marksArea() const
+{
+    QRegion area;
+    if (m_cellArea) {
+        for (const CellMark& mark : m_marks)
+            area += m_cellArea(mark.cell);
+    }
+    return area;
+}
+
+void BoardSurface::setMarks(std::vector<CellMark> marks)
+{
+    if (marks == m_marks)
+        return;
+    const QRegion before = marksArea();
+    m_marks = std::move(marks);
+    update(before + marksArea());
+}
+
+QPixmap BoardSurface::grabUnmarked(const QRect& area)
+{
+    m_marksShown = false;
+    QPixmap picture = grab(area);
+    m_marksShown = true;
+    return picture;
 }
 
 void BoardSurface::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,7 @@
 #include "errors.h"
 #include "help_picture.h"
 #include "key_table.h"
+#include "steps_panel.h"
 #include "ui_frm_sudoku.h"
 
 #include <QAction>
@@ -86,6 +87,19 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
     m_ui->setupUi(this);
     m_surface = m_ui->surface;
     m_form.painter().setCanvas(&m_surface->canvas());
+    // The log is kept from the start, so the steps panel tells the whole story when opened.
+    m_form.setActionLogEnabled(true);
+    m_stepsPanel = new StepsPanel(m_form.actionLog());
+    takeCentralWidget(); // the surface, which goes into the board's part with the panel
+    m_boardBeside = new BoardBeside(m_surface, m_stepsPanel, this);
+    setCentralWidget(m_boardBeside);
+    connect(m_stepsPanel, &StepsPanel::cellsMarked, this,
+        [this](const std::vector<CellMark>& marks) { m_surface->setMarks(marks); });
+    m_surface->setCellArea([this](int cell) {
+        const Metrics& m = m_form.metrics();
+        return QRect(
+            m.GridMargin + CellLeft(m, cell), m.GridMargin + CellTop(m, cell), m.CellSize, m.CellSize);
+    });
     m_ui->ImgAbout->setPicture(HelpPicture::About);
     m_ui->ImgInstr->setPicture(HelpPicture::Instructions);
 
@@ -109,6 +123,8 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
         { m_ui->miNumbers, &TFrmSudoku::miNumbersClick },
         { m_ui->miGmode, &TFrmSudoku::miGmodeClick },
         { m_ui->miCont, &TFrmSudoku::miContClick },
+        { m_ui->miShowSteps, &TFrmSudoku::miShowStepsClick },
+        { m_ui->miHint, &TFrmSudoku::miHintClick },
         { m_ui->miAbout, &TFrmSudoku::miAboutClick },
         { m_ui->miInstr, &TFrmSudoku::miInstrClick },
     };
@@ -169,6 +185,7 @@ void TFrmSudoku::showFormState()
     m_ui->ImgInstr->setVisible(help == HelpPicture::Instructions);
     m_ui->btnClose->setVisible(help != HelpPicture::None);
     m_surface->showDrawn();
+    m_stepsPanel->refresh();
 }
 
 bool TFrmSudoku::event(QEvent* event)
@@ -200,7 +217,8 @@ void TFrmSudoku::resizeEvent(QResizeEvent* event)
 void TFrmSudoku::FormResize()
 {
     const WindowSize size = m_form.FormResize(outerHeight());
-    const QSize wanted(size.outerWidth - NominalFrameWidth, size.outerHeight - NominalFrameHeight);
+    const QSize wanted(size.outerWidth - NominalFrameWidth + m_boardBeside->panelWidth(),
+        size.outerHeight - NominalFrameHeight);
     // The width follows the height; the nested resize this raises computes
     // the same size again and stops.
     if (this->size() != wanted && !m_resizing) {
@@ -215,7 +233,14 @@ void TFrmSudoku::FormResize()
     QFont buttonFont = m_ui->btnClose->font();
     buttonFont.setPointSize(std::max(1, layout.closeButtonFontSize));
     m_ui->btnClose->setFont(buttonFont);
-    m_surface->invalidateSurface();
+    // The panel coming or going leaves the board as it is.
+    if (!m_panelResizing)
+        m_surface->invalidateSurface();
+}
+
+int TFrmSudoku::outerWidth() const
+{
+    return width() + NominalFrameWidth - m_boardBeside->panelWidth();
 }
 
 bool TFrmSudoku::eventFilter(QObject* watched, QEvent* event)
@@ -287,7 +312,7 @@ QImage TFrmSudoku::printBitmap()
     const QRect printed
         = toQRect(m_form.PrintRect()).united(QRect(0, 0, side, side)).intersected(m_surface->rect());
     if (!printed.isEmpty()) {
-        QImage shown = m_surface->grab(printed).toImage();
+        QImage shown = m_surface->grabUnmarked(printed).toImage();
         shown.setDevicePixelRatio(1); // pixel for pixel
         QPainter painter(&bitmap);
         painter.drawImage(QPoint(qRound(printed.x() * ratio), qRound(printed.y() * ratio)), shown);
@@ -350,6 +375,36 @@ void TFrmSudoku::miGmodeClick()
 void TFrmSudoku::miContClick()
 {
     handle([this] { m_form.miContClick(); });
+}
+
+void TFrmSudoku::showStepsPanel(bool shown)
+{
+    if (shown == m_boardBeside->panelShown())
+        return;
+    if (!shown)
+        m_stepsPanel->clear();
+    // The window grows or shrinks by the panel's width; the board keeps its
+    // size, place and pixels.
+    m_panelResizing = true;
+    m_boardBeside->setPanelShown(shown);
+    FormResize();
+    m_boardBeside->layOut();
+    m_panelResizing = false;
+    m_ui->miShowSteps->setChecked(shown);
+    m_stepsPanel->refresh();
+}
+
+void TFrmSudoku::miShowStepsClick()
+{
+    showStepsPanel(m_ui->miShowSteps->isChecked());
+}
+
+void TFrmSudoku::miHintClick()
+{
+    handle([this] {
+        showStepsPanel(true);
+        m_stepsPanel->showHint(m_form.hint());
+    });
 }
 
 void TFrmSudoku::miAboutClick()
