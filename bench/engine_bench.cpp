@@ -2,7 +2,9 @@
 // release from the key to the end of its solving run, as the window would
 // spend it before painting. The plain reference types the same puzzles in the
 // same run, so the figures compare on the same machine, and every puzzle's
-// end state must agree between the two.
+// end state must agree between the two. The same puzzles are typed with the
+// log of steps on and off, in the same run, puzzle by puzzle in turn, for
+// the cost of recording.
 //
 //   engine_bench [--benchmark_filter=...]
 // prints the Google Benchmark table with the per-key figures as counters.
@@ -56,11 +58,12 @@ std::string endState(const sudoku::reference::ReferenceEngine& r)
     return text + " " + std::to_string(r.placedCount());
 }
 
-Figures typeWithEngine(const std::vector<std::string>& puzzles, bool withContinue)
+Figures typeWithEngine(const std::vector<std::string>& puzzles, bool withContinue, bool logOn = false)
 {
     Figures figures;
     for (const std::string& puzzle : puzzles) {
         sudoku::SudokuForm form; // no canvas: painting off
+        form.setActionLogEnabled(logOn);
         form.FormCreate(768);
         form.FormActivate();
         const auto puzzleStart = Clock::now();
@@ -169,6 +172,66 @@ void compareWithReference(benchmark::State& state, const std::string& file)
         mean(engine.keyMicros), mean(reference.keyMicros), identical });
 }
 
+struct LogComparison
+{
+    std::string name;
+    double offMedian = 0;
+    double onMedian = 0;
+    double offMean = 0;
+    double onMean = 0;
+    double offTrimmed = 0;
+    double onTrimmed = 0;
+    double continueOffTrimmed = 0;
+    double continueOnTrimmed = 0;
+    bool identical = false;
+};
+std::vector<LogComparison> logComparisons;
+
+// The mean without the slowest 1 %: on a shared machine the slowest keys are
+// mostly the ones that lost their processor for a while.
+double trimmedMean(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    values.resize(values.size() - values.size() / 100);
+    return mean(values);
+}
+
+void append(Figures& to, const Figures& from)
+{
+    to.keyMicros.insert(to.keyMicros.end(), from.keyMicros.begin(), from.keyMicros.end());
+    to.puzzleMicros.insert(to.puzzleMicros.end(), from.puzzleMicros.begin(), from.puzzleMicros.end());
+    to.continueMicros.insert(to.continueMicros.end(), from.continueMicros.begin(), from.continueMicros.end());
+    to.endStates.insert(to.endStates.end(), from.endStates.begin(), from.endStates.end());
+}
+
+// Each puzzle typed with the log off and on, the order switching from one
+// puzzle to the next, so that both meet the same load on a shared machine.
+void compareLogOnOff(benchmark::State& state, const std::string& file)
+{
+    const std::vector<std::string> puzzles = loadPuzzles(file);
+    Figures off;
+    Figures on;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < puzzles.size(); ++i) {
+            const std::vector<std::string> one { puzzles[i] };
+            if (i % 2 == 0) {
+                append(off, typeWithEngine(one, true, false));
+                append(on, typeWithEngine(one, true, true));
+            } else {
+                append(on, typeWithEngine(one, true, true));
+                append(off, typeWithEngine(one, true, false));
+            }
+        }
+    }
+    report(state, on);
+    const bool identical = on.endStates == off.endStates;
+    if (!identical)
+        state.SkipWithError("the log changed an end state");
+    logComparisons.push_back(
+        { file, percentile(off.keyMicros, 0.5), percentile(on.keyMicros, 0.5), mean(off.keyMicros),
+            mean(on.keyMicros), mean(off.continueMicros), mean(on.continueMicros), identical });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -189,6 +252,12 @@ int main(int argc, char** argv)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }
+    for (const char* file : { "top1465.txt", "sudoku17-first1000.txt" }) {
+        benchmark::RegisterBenchmark((std::string("StepLogOnOff/") + file).c_str(),
+            [file](benchmark::State& s) { compareLogOnOff(s, file); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -199,6 +268,15 @@ int main(int argc, char** argv)
             c.name.c_str(), c.engineMedian, c.referenceMedian, c.referenceMedian / c.engineMedian,
             c.engineMean, c.referenceMean, c.referenceMean / c.engineMean,
             c.identical ? "identical" : "DIFFERENT");
+    }
+    for (const LogComparison& c : logComparisons) {
+        std::printf(
+            "%s: per key release with the step log off %.1f us, on %.1f us median (on/off %.3f), "
+            "mean of the fastest 99 %% %.1f us, %.1f us (on/off %.3f); per Continue, same mean %.1f us, "
+            "%.1f us (on/off %.3f); end states %s\n",
+            c.name.c_str(), c.offMedian, c.onMedian, c.onMedian / c.offMedian, c.offTrimmed, c.onTrimmed,
+            c.onTrimmed / c.offTrimmed, c.continueOffTrimmed, c.continueOnTrimmed,
+            c.continueOnTrimmed / c.continueOffTrimmed, c.identical ? "identical" : "DIFFERENT");
     }
     return 0;
 }

@@ -99,7 +99,10 @@ std::string why(const Step& s)
 
 std::string cellName(int cell)
 {
-    return "r" + number(rowOf(cell) + 1) + "c" + number(columnOf(cell) + 1);
+    std::string name = "r1c1";
+    name[1] = static_cast<char>('1' + rowOf(cell));
+    name[3] = static_cast<char>('1' + columnOf(cell));
+    return name;
 }
 
 std::string changeText(const Step& s)

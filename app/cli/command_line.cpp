@@ -35,7 +35,8 @@ Options:
 Run 'sudoku-helper-cli COMMAND --help' for the details of a command.
 )";
 
-constexpr std::string_view SolveHelpText = R"(Usage: sudoku-helper-cli solve [--continue] [--stats] [FILE]
+constexpr std::string_view SolveHelpText
+    = R"(Usage: sudoku-helper-cli solve [--continue] [--explain] [--stats] [FILE]
 
 Reads puzzles from FILE, or from standard input when FILE is missing or "-":
 one per line, 81 characters row by row from the top left, '1'-'9' a given,
@@ -52,6 +53,11 @@ empty one), a space and the outcome:
 
 Options:
   --continue  run Extra > Continue after the givens
+  --explain   after each puzzle's line, the story of the puzzle: each action
+              (New, each given's key, Continue) indented by two spaces,
+              each of its steps under it by four, in the words of the
+              window's steps panel, e.g.
+                r3c5=7 Hidden Single (row): the only place for 7 in row 3
   --stats     print the count of each outcome and the time taken on
               standard error at the end
   --help      show this help and exit
@@ -79,6 +85,10 @@ per line; blank lines and lines starting with '#' are ignored:
   dump            the 18 lines of the puzzle file, then the line
                   "state move=M cell=C placed=P entry=numbers|candidates
                   manual=0|1 scan=0|1"
+  steps           the log of the current puzzle so far: each action since
+                  the last New or Open on a line of its own, ending in
+                  (undone) when an Undo took it back, and its steps under
+                  it, indented by two spaces
 
 An action that fails prints "error: MESSAGE" on standard output, and the
 script goes on from the state the action left. A malformed line is reported
@@ -95,6 +105,7 @@ struct Arguments
 {
     bool help = false;
     bool useContinue = false;
+    bool explain = false;
     bool stats = false;
     std::optional<std::string> file;
 };
@@ -106,7 +117,7 @@ int usageError(std::ostream& err, std::string_view command, const std::string& m
     return 2;
 }
 
-// Options of a command; `solveOptions` allows --continue and --stats.
+// Options of a command; `solveOptions` allows --continue, --explain and --stats.
 // Returns the exit status on a usage error.
 std::optional<int> parseArguments(std::span<const std::string_view> words, std::string_view command,
     bool solveOptions, Arguments& arguments, std::ostream& err)
@@ -119,6 +130,8 @@ std::optional<int> parseArguments(std::span<const std::string_view> words, std::
             arguments.help = true;
         } else if (!optionsEnded && solveOptions && word == "--continue") {
             arguments.useContinue = true;
+        } else if (!optionsEnded && solveOptions && word == "--explain") {
+            arguments.explain = true;
         } else if (!optionsEnded && solveOptions && word == "--stats") {
             arguments.stats = true;
         } else if (!optionsEnded && word.size() > 1 && word.front() == '-') {
@@ -178,7 +191,9 @@ int runSolve(std::span<const std::string_view> words, std::istream& standardInpu
 
     const auto start = std::chrono::steady_clock::now();
     SolveTally tally;
-    const int status = solveStream(*in, out, err, { arguments.useContinue, arguments.stats }, tally);
+    const int status = solveStream(*in, out, err,
+        { .useContinue = arguments.useContinue, .stats = arguments.stats, .explain = arguments.explain },
+        tally);
     out.flush();
     if (readFailed(*in, arguments, err))
         return 2;

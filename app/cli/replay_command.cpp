@@ -106,7 +106,8 @@ ScriptLine parseScriptLine(std::string_view line)
     Action& action = result.action;
     action.kind = name->value;
 
-    const bool takesArgument = action.kind != ActionKind::New && action.kind != ActionKind::Dump;
+    const bool takesArgument = action.kind != ActionKind::New && action.kind != ActionKind::Dump
+        && action.kind != ActionKind::Steps;
     const std::size_t wanted = takesArgument ? 2 : 1;
     if (tokens.size() != wanted) {
         if (!takesArgument)
@@ -147,6 +148,7 @@ ScriptLine parseScriptLine(std::string_view line)
         break;
     case ActionKind::New:
     case ActionKind::Dump:
+    case ActionKind::Steps:
         break;
     }
     return result;
@@ -208,6 +210,12 @@ void performAction(SudokuForm& form, const Action& action, std::ostream& out)
         case ActionKind::Dump:
             out << dumpState(form);
             break;
+        case ActionKind::Steps: {
+            std::string text;
+            appendLogText(text, form.actionLog(), 0);
+            out << text;
+            break;
+        }
         }
     } catch (const std::exception& error) {
         // The window shows the message in a box and carries on with the
@@ -233,6 +241,8 @@ int replayScript(std::istream& in, std::ostream& out, std::ostream& err)
     }
 
     SudokuForm form;
+    form.setActionLogEnabled(std::any_of(actions.begin(), actions.end(),
+        [](const Action& action) { return action.kind == ActionKind::Steps; }));
     startUp(form);
     for (const Action& action : actions)
         performAction(form, action, out);

@@ -3,7 +3,7 @@
 // `sudoku-helper-cli replay`: a script of user actions, one per line, run on
 // the board window as a user would run them, with state dumps on request.
 //
-//   new | select N | key K | menu M | givens S | open PATH | save PATH | dump
+//   new | select N | key K | menu M | givens S | open PATH | save PATH | dump | steps
 //
 // Blank lines and lines starting with '#' are ignored; tokens are separated
 // by spaces or tabs.
@@ -18,7 +18,7 @@
 
 namespace sudoku::cli {
 
-enum class ActionKind { New, Select, Key, Menu, Givens, Open, Save, Dump };
+enum class ActionKind { New, Select, Key, Menu, Givens, Open, Save, Dump, Steps };
 enum class MenuItem { New, Undo, Continue, Manual, ManualScan, Numbers, Candidates };
 
 template<typename Value> struct Named
@@ -27,7 +27,7 @@ template<typename Value> struct Named
     Value value;
 };
 
-inline constexpr std::array<Named<ActionKind>, 8> ActionNames { {
+inline constexpr std::array<Named<ActionKind>, 9> ActionNames { {
     { "new", ActionKind::New },
     { "select", ActionKind::Select },
     { "key", ActionKind::Key },
@@ -36,6 +36,7 @@ inline constexpr std::array<Named<ActionKind>, 8> ActionNames { {
     { "open", ActionKind::Open },
     { "save", ActionKind::Save },
     { "dump", ActionKind::Dump },
+    { "steps", ActionKind::Steps },
 } };
 
 inline constexpr std::array<Named<MenuItem>, 7> MenuNames { {
@@ -81,11 +82,12 @@ struct ScriptLine
 // A carriage return at the end of the line is ignored.
 ScriptLine parseScriptLine(std::string_view line);
 
-// Runs one action. Output of `dump`, and `error: <message>` for an action that
+// Runs one action. Output of `dump` and `steps`, and `error: <message>` for an action that
 // fails with a run-time error, go to `out`; the form stays as the action left it.
 void performAction(SudokuForm& form, const Action& action, std::ostream& out);
 
-// Checks the whole script, then runs it from the state after start-up.
+// Checks the whole script, then runs it from the state after start-up. The
+// log of actions and steps is kept only for a script that asks for it.
 // Returns 0, or 2 after `script error: line <n>: <what>` on `err` for the
 // first malformed line (nothing is run then).
 int replayScript(std::istream& in, std::ostream& out, std::ostream& err);

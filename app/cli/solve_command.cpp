@@ -56,8 +56,13 @@ void appendStatus(std::string& out, const SolveResult& result)
 int solveStream(
     std::istream& in, std::ostream& out, std::ostream& err, const SolveOptions& options, SolveTally& tally)
 {
-    auto form = std::make_unique<SudokuForm>();
-    startUp(*form);
+    const auto freshForm = [&] {
+        auto made = std::make_unique<SudokuForm>();
+        made->setActionLogEnabled(options.explain);
+        startUp(*made);
+        return made;
+    };
+    auto form = freshForm();
 
     // One input line and one output line, reused for every puzzle.
     std::string line;
@@ -83,8 +88,7 @@ int solveStream(
             // starts on a fresh form.
             ++tally.badLines;
             err << "line " << lineNumber << ": error: " << error.what() << '\n';
-            form = std::make_unique<SudokuForm>();
-            startUp(*form);
+            form = freshForm();
             continue;
         }
         ++tally.counts[static_cast<std::size_t>(result.status)];
@@ -93,6 +97,8 @@ int solveStream(
         output.push_back(' ');
         appendStatus(output, result);
         output.push_back('\n');
+        if (options.explain)
+            appendLogText(output, form->actionLog(), 2);
         out.write(output.data(), static_cast<std::streamsize>(output.size()));
     }
     return tally.badLines == 0 ? 0 : 1;

@@ -17,6 +17,7 @@ struct SolveOptions
 {
     bool useContinue = false; // Extra > Continue after the givens
     bool stats = false; // counts and time on standard error at the end
+    bool explain = false; // each puzzle's log of actions and steps after its line
 };
 
 enum class SolveStatus { Solved, Contradiction, Stuck, Invalid };

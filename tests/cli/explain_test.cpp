@@ -1,0 +1,138 @@
+// The story of a puzzle on the command line: `solve --explain` after each
+// puzzle's line, and the `steps` action of `replay`.
+
+#include "command_line.h"
+#include "replay_command.h"
+#include "solve_command.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace sudoku::cli {
+namespace {
+
+// Euler 1 and its solution; Euler 7, which the techniques leave stuck.
+const std::string Easy = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+const std::string EasySolved
+    = "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
+const std::string Stuck = ".43.8.25.6.............1.949....4.7....6.8....1.2....382.5.............5.34.9.71.";
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+struct Outcome
+{
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+Outcome commandLine(const std::vector<std::string_view>& arguments, const std::string& input)
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runCommandLine(arguments, in, out, err);
+    return { status, out.str(), err.str() };
+}
+
+bool startsWith(const std::string& text, std::string_view prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+TEST(SolveExplain, EachPuzzleLineIsFollowedByItsActionsAndTheirSteps)
+{
+    const Outcome run = commandLine({ "solve", "--explain" }, Easy + "\n" + Easy + "\n");
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> lines = linesOf(run.out);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], EasySolved + " solved");
+    EXPECT_EQ(lines[1], "  New");
+    EXPECT_EQ(lines[2], "  3 typed in r1c3");
+    EXPECT_EQ(lines[3], "    r1c3=3 (typed)");
+    EXPECT_EQ(lines[4], "    r1c1-3 Candidate Scan: seen by the 3 in r1c3");
+    // Every cell is placed once, by a key or by a technique; the second
+    // puzzle starts afresh with New.
+    int placements = 0;
+    std::size_t second = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i] == EasySolved + " solved") {
+            second = i;
+            break;
+        }
+        ASSERT_TRUE(startsWith(lines[i], "  ")) << lines[i];
+        if (lines[i].find('=') != std::string::npos && startsWith(lines[i], "    r"))
+            ++placements;
+    }
+    EXPECT_EQ(placements, 81);
+    ASSERT_GT(second, 0u);
+    EXPECT_EQ(lines[second + 1], "  New");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "  New"), 2);
+}
+
+TEST(SolveExplain, ContinueShowsWhatItsTrialsProved)
+{
+    const Outcome run = commandLine({ "solve", "--continue", "--explain" }, Stuck + "\n");
+    const std::vector<std::string> lines = linesOf(run.out);
+    const auto cont = std::find(lines.begin(), lines.end(), "  Continue");
+    ASSERT_NE(cont, lines.end());
+    ASSERT_NE(cont + 1, lines.end());
+    EXPECT_TRUE(startsWith(*(cont + 1), "    r")) << *(cont + 1);
+    EXPECT_NE((cont + 1)->find(" Trial: "), std::string::npos) << *(cont + 1);
+}
+
+TEST(SolveExplain, WithoutItOneLinePerPuzzle)
+{
+    const Outcome run = commandLine({ "solve" }, Easy + "\n" + Stuck + "\n");
+    EXPECT_EQ(linesOf(run.out).size(), 2u);
+}
+
+TEST(SolveExplain, IsInTheHelpAndOnlyForSolve)
+{
+    EXPECT_NE(solveHelp().find("--explain"), std::string_view::npos);
+    const Outcome run = commandLine({ "replay", "--explain" }, "");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("unknown option '--explain'"), std::string::npos);
+}
+
+TEST(ReplaySteps, PrintsTheLogOfThePuzzleSoFar)
+{
+    const Outcome run = commandLine({ "replay" },
+        "steps\nselect 1\nkey 5\nkey CapsLock\nselect 81\nkey 4\nkey CapsLock\nmenu "
+        "Undo\nsteps\nnew\nsteps\n");
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> lines = linesOf(run.out);
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "New");
+    EXPECT_EQ(lines[1], "New");
+    EXPECT_EQ(lines[2], "5 typed in r1c1 (undone)");
+    EXPECT_EQ(lines[3], "  r1c1=5 (typed)");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "candidate 4 switched off in r9c9"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  r9c9-4 (toggled)"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Undo"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  r1c1 emptied (Undo)"), lines.end());
+    EXPECT_EQ(lines.back(), "New");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "New"), 3);
+}
+
+TEST(ReplaySteps, IsAnActionWithoutArguments)
+{
+    EXPECT_EQ(parseScriptLine("steps").action.kind, ActionKind::Steps);
+    EXPECT_EQ(parseScriptLine("steps now").kind, ScriptLine::Kind::Malformed);
+    EXPECT_NE(replayHelp().find("  steps "), std::string_view::npos);
+}
+
+} // namespace
+} // namespace sudoku::cli
