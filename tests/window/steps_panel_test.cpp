@@ -221,6 +221,7 @@ TEST_F(StepsPanelWindow, PixelsOfTheCellsASelectedStepMarks)
     view()->expand(entry(1));
     clickLine(step(1, 1)); // r1c2-5 seen by the 5 in r1c1
     ASSERT_EQ(view()->currentIndex(), step(1, 1));
+    EXPECT_EQ(window.stepsPanel().selectedText(), "r1c2-5 Candidate Scan: seen by the 5 in r1c1");
     QImage marked = shown();
     EXPECT_EQ(outline(marked, 2), (std::array { ChangedCellMark, ChangedCellMark }));
     EXPECT_EQ(outline(marked, 1), (std::array { JustifyingCellMark, JustifyingCellMark }));
@@ -268,6 +269,7 @@ TEST_F(StepsPanelWindow, MarksStayWhileTheLogGrowsAndGoWithANewPuzzle)
 
     action("miNew")->trigger();
     EXPECT_FALSE(view()->selectionModel()->hasSelection());
+    EXPECT_EQ(window.stepsPanel().selectedText(), QString());
     EXPECT_TRUE(window.surface().marks().empty());
     EXPECT_TRUE(shown() == surfaceImage());
 }

@@ -167,10 +167,12 @@ StepsPanel::StepsPanel(const ActionLog& log, QWidget* parent)
     : QWidget(parent)
     , m_model(new StepsModel(log, this))
     , m_view(new QTreeView(this))
+    , m_selected(new QLabel(this))
     , m_hint(new QLabel(this))
 {
     setObjectName(QStringLiteral("stepsPanel"));
     m_view->setObjectName(QStringLiteral("stepsView"));
+    m_selected->setObjectName(QStringLiteral("selectedLine"));
     m_hint->setObjectName(QStringLiteral("hintLine"));
 
     m_view->setModel(m_model);
@@ -183,20 +185,25 @@ StepsPanel::StepsPanel(const ActionLog& log, QWidget* parent)
     m_view->setFocusPolicy(Qt::NoFocus);
     setFocusPolicy(Qt::NoFocus);
 
-    m_hint->setWordWrap(true);
-    m_hint->setTextInteractionFlags(Qt::NoTextInteraction);
-    m_hint->setAutoFillBackground(true);
-    m_hint->setMargin(4);
-    QPalette hintColours = m_hint->palette();
-    hintColours.setColor(QPalette::Window, QColor(255, 244, 176));
-    hintColours.setColor(QPalette::WindowText, Qt::black);
-    m_hint->setPalette(hintColours);
-    m_hint->hide();
+    const auto setUpLine = [](QLabel* line, const QColor& background) {
+        line->setWordWrap(true);
+        line->setTextInteractionFlags(Qt::NoTextInteraction);
+        line->setAutoFillBackground(true);
+        line->setMargin(4);
+        QPalette colours = line->palette();
+        colours.setColor(QPalette::Window, background);
+        colours.setColor(QPalette::WindowText, Qt::black);
+        line->setPalette(colours);
+        line->hide();
+    };
+    setUpLine(m_selected, QColor(226, 234, 248));
+    setUpLine(m_hint, QColor(255, 244, 176));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_view, 1);
+    layout->addWidget(m_selected);
     layout->addWidget(m_hint);
 
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -208,8 +215,11 @@ void StepsPanel::refresh()
     if (isHidden() || !m_model->refresh())
         return;
     // A reset forgets the selection without saying so.
-    if (!m_view->selectionModel()->hasSelection() && !m_marksFromHint)
-        markCells(0, {});
+    if (!m_view->selectionModel()->hasSelection()) {
+        m_selected->hide();
+        if (!m_marksFromHint)
+            markCells(0, {});
+    }
     hideHint();
     m_view->scrollToBottom();
 }
@@ -235,6 +245,11 @@ QString StepsPanel::hintText() const
     return m_hint->isHidden() ? QString() : m_hint->text();
 }
 
+QString StepsPanel::selectedText() const
+{
+    return m_selected->isHidden() ? QString() : m_selected->text();
+}
+
 void StepsPanel::hideHint()
 {
     m_hint->hide();
@@ -257,6 +272,8 @@ void StepsPanel::markCells(int changedCell, const std::vector<int>& justifyingCe
 void StepsPanel::selectionChanged()
 {
     const QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
+    m_selected->setText(selected.size() == 1 ? selected.front().data().toString() : QString());
+    m_selected->setVisible(selected.size() == 1);
     const Step* step = selected.size() == 1 ? m_model->stepAt(selected.front()) : nullptr;
     if (step)
         markCells(changedCell(*step), justifyingCells(*step));

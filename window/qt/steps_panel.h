@@ -4,7 +4,8 @@
 // puzzle (the action log), one line per user action, each foldable to the
 // steps it caused, newest at the bottom. Selecting a step marks the cells it
 // names on the board; Extra > Hint shows the next step as the panel's last
-// line and marks its cells the same way.
+// line and marks its cells the same way. Lines too long for the panel are
+// cut short in the list; the selected line is shown whole below it.
 //
 // The board never moves for the panel: the window grows by the panel's width
 // and the board keeps the size its resize rule gives it.
@@ -88,6 +89,8 @@ public:
     StepsModel* model() const { return m_model; }
     // The hint line's text; empty while no hint is shown.
     QString hintText() const;
+    // The selected line, whole; empty while none is selected.
+    QString selectedText() const;
 
 signals:
     // The cells to outline on the board (none to remove the marks).
@@ -100,6 +103,7 @@ private:
 
     StepsModel* m_model;
     QTreeView* m_view;
+    QLabel* m_selected;
     QLabel* m_hint;
     bool m_marksFromHint = false;
 };
