@@ -106,7 +106,7 @@ protected:
     {
         const int left = 10 + ((cell - 1) % 9) * 63;
         const int top = 10 + ((cell - 1) / 9) * 63;
-        return { at(image, left + 4, top + 31), at(image, left + 31, top + 4) };
+        return { at(image, left + 3, top + 31), at(image, left + 31, top + 3) };
     }
     static int count(const QImage& image, const QColor& color)
     {
@@ -226,6 +226,13 @@ TEST_F(StepsPanelWindow, PixelsOfTheCellsASelectedStepMarks)
     EXPECT_EQ(outline(marked, 2), (std::array { ChangedCellMark, ChangedCellMark }));
     EXPECT_EQ(outline(marked, 1), (std::array { JustifyingCellMark, JustifyingCellMark }));
     EXPECT_EQ(outline(marked, 3), outline(board, 3)) << "no other cell is marked";
+    for (const int cell : { 1, 2 }) { // grid lines and frame are left as they are
+        const int left = 10 + (cell - 1) * 63;
+        for (const int x : { left, left + 1, left + 62, left + 63, left + 64 })
+            EXPECT_EQ(at(marked, x, 40), at(board, x, 40)) << x;
+        EXPECT_EQ(at(marked, left + 30, 9), at(board, left + 30, 9));
+        EXPECT_EQ(at(marked, left + 30, 11), at(board, left + 30, 11));
+    }
     EXPECT_TRUE(surfaceImage() == board) << "the marks are not drawn into the surface";
 
     // Never printed.

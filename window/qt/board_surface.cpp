@@ -67,19 +67,24 @@ void BoardSurface::paintEvent(QPaintEvent* event)
         drawMarks(painter);
 }
 
-// The outline runs inside the cell, clear of the grid lines and of the
-// selection frame on them:
+// The outline runs inside the cell, beside its grid lines and just clear of
+// the candidate digits. From the cell's left grid line at x:
 //
-//     grid line | 2 pixels | 3-pixel outline ... 3-pixel outline | 2 pixels | grid line
+//     x         the grid line
+//     x+1       covered by a thick grid line or the selection frame
+//     x+2, x+3  the outline
+//
+// and the same from each of the other three sides.
 void BoardSurface::drawMarks(QPainter& painter) const
 {
     if (!m_cellArea)
         return;
-    constexpr int Gap = 3;
-    constexpr int Thickness = 3;
+    constexpr int Gap = 2;
+    constexpr int Thickness = 2;
     for (const CellMark& mark : m_marks) {
         const QRect cell = m_cellArea(mark.cell);
-        const QRect outline = cell.adjusted(Gap, Gap, -Gap - 1, -Gap - 1);
+        const QRect outline(
+            cell.left() + Gap, cell.top() + Gap, cell.width() - 2 * Gap + 1, cell.height() - 2 * Gap + 1);
         if (outline.width() < 2 * Thickness || outline.height() < 2 * Thickness)
             continue;
         painter.fillRect(QRect(outline.left(), outline.top(), outline.width(), Thickness), mark.color);
