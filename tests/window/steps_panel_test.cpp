@@ -9,6 +9,7 @@
 #include "tfrm_sudoku.h"
 #include "window_dialogs.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QScrollBar>
 #include <QTest>
@@ -272,6 +273,7 @@ TEST_F(StepsPanelWindow, MarksStayWhileTheLogGrowsAndGoWithANewPuzzle)
     clickLine(step(1, 1));
     type(41, 7);
     EXPECT_EQ(view()->currentIndex(), step(1, 1));
+    EXPECT_TRUE(view()->isExpanded(entry(1))) << "the list grows; it does not start over";
     EXPECT_EQ(outline(shown(), 2)[0], ChangedCellMark);
 
     action("miNew")->trigger();
@@ -279,6 +281,36 @@ TEST_F(StepsPanelWindow, MarksStayWhileTheLogGrowsAndGoWithANewPuzzle)
     EXPECT_EQ(window.stepsPanel().selectedText(), QString());
     EXPECT_TRUE(window.surface().marks().empty());
     EXPECT_TRUE(shown() == surfaceImage());
+}
+
+// Qt's model checker watches every change of the list while the log grows
+// (also within the last entry), Undo marks entries and New starts over.
+QStringList modelFailures;
+
+void collectModelFailures(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && QLatin1String(context.category ? context.category : "") == "qt.modeltest")
+        modelFailures << message;
+}
+
+TEST_F(StepsPanelWindow, TheListKeepsQtsModelRulesAsTheLogChanges)
+{
+    modelFailures.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectModelFailures);
+    {
+        QAbstractItemModelTester tester(model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        action("miShowSteps")->trigger();
+        type(1, 5);
+        view()->expand(entry(1));
+        typeGivens(StuckPuzzle.substr(0, 40));
+        action("miUndo")->trigger();
+        action("miCont")->trigger();
+        action("miNew")->trigger();
+        type(81, 9);
+        EXPECT_EQ(lines(), QStringList({ "New", "9 typed in r9c9" }));
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(modelFailures.isEmpty()) << modelFailures.join("\n").toStdString();
 }
 
 TEST_F(StepsPanelWindow, KeysStillTypeOnTheBoardWhileALineIsSelected)

@@ -99,10 +99,13 @@ const Step* StepsModel::stepAt(const QModelIndex& index) const
     if (!index.isValid() || index.internalId() == EntryRow)
         return nullptr;
     const std::size_t entry = index.internalId() - 1;
-    if (entry >= m_shown.size() || std::size_t(index.row()) >= m_shown[entry].steps)
+    const std::size_t row = std::size_t(index.row());
+    // The steps shown are a prefix of the entry's steps in the log; between
+    // a change of the log and the next refresh() the list may show more.
+    if (entry >= m_shown.size() || row >= m_shown[entry].steps || entry >= m_log.entries().size())
         return nullptr;
-    // The steps shown are a prefix of the entry's steps in the log.
-    return &m_log.steps(entry)[std::size_t(index.row())];
+    const std::span<const Step> steps = m_log.steps(entry);
+    return row < steps.size() ? &steps[row] : nullptr;
 }
 
 QModelIndex StepsModel::index(int row, int column, const QModelIndex& parent) const
@@ -149,9 +152,11 @@ QVariant StepsModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
+        if (index.internalId() == EntryRow)
+            return QString::fromStdString(actionText(m_shown[entry].entry));
         if (const Step* step = stepAt(index))
             return QString::fromStdString(stepText(*step));
-        return QString::fromStdString(actionText(m_shown[entry].entry));
+        return {};
     case Qt::ForegroundRole:
         if (m_shown[entry].entry.undone)
             return QBrush(UndoneText);

@@ -396,7 +396,7 @@ void TFrmSudoku::showStepsPanel(bool shown)
 
 void TFrmSudoku::miShowStepsClick()
 {
-    showStepsPanel(m_ui->miShowSteps->isChecked());
+    handle([this] { showStepsPanel(m_ui->miShowSteps->isChecked()); });
 }
 
 void TFrmSudoku::miHintClick()
