@@ -12,6 +12,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 #include <QWindow>
@@ -311,6 +312,51 @@ TEST_F(StepsPanelWindow, TheListKeepsQtsModelRulesAsTheLogChanges)
     }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(modelFailures.isEmpty()) << modelFailures.join("\n").toStdString();
+}
+
+// The list follows the log by inserting what was added, steps of an entry
+// shown before included, and starts over only when the log did.
+TEST(StepsModel, InsertsWhatTheLogAddedAndStartsOverOnlyWithIt)
+{
+    ActionLog log;
+    log.setEnabled(true);
+    log.startFresh({ .action = UserAction::New });
+    StepsModel model(log);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    const auto placed = [](int cell, int digit) {
+        return Step { .kind = StepKind::Placement,
+            .technique = StepTechnique::Typed,
+            .cell = std::uint8_t(cell),
+            .digit = std::uint8_t(digit) };
+    };
+
+    EXPECT_TRUE(model.refresh());
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_FALSE(model.refresh()) << "nothing changed";
+
+    log.begin({ .action = UserAction::Digit, .cell = 1, .digit = 5 });
+    log.record(placed(1, 5));
+    EXPECT_TRUE(model.refresh());
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_FALSE(inserted.at(0).at(0).value<QModelIndex>().isValid()) << "an entry";
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(model.rowCount(model.index(1, 0)), 1);
+
+    // More steps for the entry already shown.
+    log.record(placed(2, 6));
+    EXPECT_TRUE(model.refresh());
+    ASSERT_EQ(inserted.count(), 2);
+    EXPECT_EQ(inserted.at(1).at(0).value<QModelIndex>(), model.index(1, 0));
+    EXPECT_EQ(inserted.at(1).at(1).toInt(), 1);
+    EXPECT_EQ(model.index(1, 0, model.index(1, 0)).data().toString(), "r1c2=6 (typed)");
+    EXPECT_EQ(resets.count(), 1);
+
+    log.startFresh({ .action = UserAction::New });
+    EXPECT_TRUE(model.refresh());
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
 }
 
 TEST_F(StepsPanelWindow, KeysStillTypeOnTheBoardWhileALineIsSelected)
