@@ -177,8 +177,6 @@ struct LogComparison
     std::string name;
     double offMedian = 0;
     double onMedian = 0;
-    double offMean = 0;
-    double onMean = 0;
     double offTrimmed = 0;
     double onTrimmed = 0;
     double continueOffTrimmed = 0;
@@ -227,9 +225,9 @@ void compareLogOnOff(benchmark::State& state, const std::string& file)
     const bool identical = on.endStates == off.endStates;
     if (!identical)
         state.SkipWithError("the log changed an end state");
-    logComparisons.push_back(
-        { file, percentile(off.keyMicros, 0.5), percentile(on.keyMicros, 0.5), mean(off.keyMicros),
-            mean(on.keyMicros), mean(off.continueMicros), mean(on.continueMicros), identical });
+    logComparisons.push_back({ file, percentile(off.keyMicros, 0.5), percentile(on.keyMicros, 0.5),
+        trimmedMean(off.keyMicros), trimmedMean(on.keyMicros), trimmedMean(off.continueMicros),
+        trimmedMean(on.continueMicros), identical });
 }
 
 } // namespace

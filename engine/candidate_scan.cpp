@@ -43,16 +43,26 @@ int firstCellHolding(const PuzzleState& state, UnitKind unit, int cell, char ch)
     return 0;
 }
 
-// Removes d from an empty cell because the unit holds it.
-void removeSeen(PuzzleState& state, int cell, int digit, UnitKind unit)
+// Records why the scan removes d from a cell: the unit holds it. Kept out of
+// line, off the scan's hot loop.
+[[gnu::noinline]] void recordSeen(PuzzleState& state, int cell, int digit, UnitKind unit)
 {
-    state.RemoveCandidate(cell, digit, [&] {
-        Step step { .kind = StepKind::Elimination, .technique = StepTechnique::CandidateScan, .unit = unit };
-        step.cell = static_cast<std::uint8_t>(cell);
-        step.digit = static_cast<std::uint8_t>(digit);
-        step.cells[0] = static_cast<std::uint8_t>(firstCellHolding(state, unit, cell, digitChar(digit)));
-        return step;
-    });
+    // The removals of a rebuild are the rebuild's own step.
+    if (state.RebuildCandidates || !state.removes(cell, digit))
+        return;
+    Step step { .kind = StepKind::Elimination, .technique = StepTechnique::CandidateScan, .unit = unit };
+    step.cell = static_cast<std::uint8_t>(cell);
+    step.digit = static_cast<std::uint8_t>(digit);
+    step.cells[0] = static_cast<std::uint8_t>(firstCellHolding(state, unit, cell, digitChar(digit)));
+    state.stepRecorder()->record(step);
+}
+
+// Removes d from an empty cell because the unit holds it.
+inline void removeSeen(PuzzleState& state, int cell, int digit, UnitKind unit)
+{
+    if (state.recording())
+        recordSeen(state, cell, digit, unit);
+    state.RemoveCandidate(cell, digit);
 }
 
 } // namespace
@@ -83,11 +93,9 @@ void RecomputeCandidates(PuzzleState& state)
     // A rebuild is one flat sweep (DrawCell starts no run while the flag is
     // set): every empty cell ends with exactly the digits its box, row and
     // column leave open. It is recorded as that one step.
-    const bool rebuild = state.RebuildCandidates;
-    if (rebuild)
+    if (state.RebuildCandidates)
         state.recordStep(
             [] { return Step { .kind = StepKind::CandidatesRebuilt, .technique = StepTechnique::Rebuild }; });
-    const RecordingPause pause(state, rebuild);
     for (int cell = 1; cell <= CellCount; ++cell) {
         state.Changed = false;
         if (!state.isEmpty(cell))

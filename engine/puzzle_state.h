@@ -155,6 +155,14 @@ public:
     void RedrawAll();
     void setPainter(CellPainter* painter) { m_painter = painter; }
 
+    // Whether RemoveCandidate(cell, digit) would remove something; an index
+    // out of range is left for RemoveCandidate itself to report.
+    bool removes(int cell, int digit) const
+    {
+        return cell >= 1 && cell <= CellCount && digit >= 1 && digit <= DigitCount
+            && m_board[cell - 1] == EmptyCell && (m_candidates[cell - 1] & digitBit(digit)) != 0;
+    }
+
     // --- Recording the steps ---
     // Null (the default) records nothing. The recorder is not owned.
     void setStepRecorder(StepRecorder* recorder) { m_recorder = recorder; }
@@ -178,14 +186,6 @@ public:
 
 private:
     PuzzleState(const PuzzleState&) = default;
-
-    // Whether RemoveCandidate(cell, digit) would remove something; an index
-    // out of range is left for RemoveCandidate itself to report.
-    bool removes(int cell, int digit) const
-    {
-        return cell >= 1 && cell <= CellCount && digit >= 1 && digit <= DigitCount
-            && m_board[cell - 1] == EmptyCell && (m_candidates[cell - 1] & digitBit(digit)) != 0;
-    }
 
     static int checkedCell(int cell)
     {

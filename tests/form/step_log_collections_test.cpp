@@ -3,6 +3,7 @@
 // placement and removal it names agrees with the puzzle's one solution; and
 // recording changes nothing that the user could see.
 
+#include "bit_tricks.h"
 #include "form_driver.h"
 #include "sudoku_form.h"
 #include "test_support.h"
@@ -86,16 +87,19 @@ private:
     {
         if (m_solutions >= 2)
             return;
+        // The empty cell with the fewest digits left; one without any ends
+        // this branch, one with a single digit is taken at once.
         int best = -1;
+        unsigned bestFree = 0;
         int bestCount = 10;
-        for (int i = 0; i < CellCount; ++i) {
+        for (int i = 0; i < CellCount && bestCount > 1; ++i) {
             if (m_cells[static_cast<std::size_t>(i)] != '.')
                 continue;
-            int count = 0;
-            for (int d = 1; d <= 9; ++d)
-                count += ((m_rows[i / 9] | m_columns[i % 9] | m_boxes[box(i)]) & (1u << d)) == 0;
+            const unsigned free = ~(m_rows[i / 9] | m_columns[i % 9] | m_boxes[box(i)]) & 0x3FEu;
+            const int count = bits::NumBitsSet(static_cast<CandidateMask>(free >> 1));
             if (count < bestCount) {
                 best = i;
+                bestFree = free;
                 bestCount = count;
             }
         }
@@ -105,7 +109,7 @@ private:
             return;
         }
         for (int d = 1; d <= 9 && m_solutions < 2; ++d) {
-            if (place(best, d)) {
+            if ((bestFree & (1u << d)) != 0 && place(best, d)) {
                 search();
                 unplace(best, d);
             }
