@@ -7,10 +7,9 @@
 
 #include "qt_canvas.h"
 
-#include <QWidget>
-
 #include <QColor>
 #include <QPixmap>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
