@@ -58,11 +58,53 @@ int firstCellHolding(const PuzzleState& state, UnitKind unit, int cell, char ch)
 }
 
 // Removes d from an empty cell because the unit holds it.
-inline void removeSeen(PuzzleState& state, int cell, int digit, UnitKind unit)
+template<bool Recording> void removeSeen(PuzzleState& state, int cell, int digit, UnitKind unit)
 {
-    if (state.recording())
+    if constexpr (Recording)
         recordSeen(state, cell, digit, unit);
     state.RemoveCandidate(cell, digit);
+}
+
+// The scan proper, once as it is and once recording its reasons: the
+// recorder stays attached or detached for a whole scan (a trial detaches it
+// only around its own solving runs), and the scan is the solver's hottest
+// loop.
+template<bool Recording> void recomputeCandidates(PuzzleState& state)
+{
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        state.Changed = false;
+        if (!state.isEmpty(cell))
+            continue;
+        // Without a rebuild and with nothing to remove, the three tests per
+        // digit would only call RemoveCandidate on absent candidates, which
+        // clears the already clear Changed and nothing else.
+        if (state.RebuildCandidates || (state.candidateMask(cell) & presentDigits(state, cell)) != 0) {
+            for (int d = 1; d <= DigitCount; ++d) {
+                const char ch = digitChar(d);
+                if (state.RebuildCandidates)
+                    state.switchCandidate(cell, d, true);
+                if (BoxHasDigit(state, cell, ch))
+                    removeSeen<Recording>(state, cell, d, UnitKind::Box);
+                if (RowHasDigit(state, cell, ch))
+                    removeSeen<Recording>(state, cell, d, UnitKind::Row);
+                if (ColumnHasDigit(state, cell, ch))
+                    removeSeen<Recording>(state, cell, d, UnitKind::Column);
+            }
+        }
+        state.DrawCell(cell);
+    }
+    state.RebuildCandidates = false;
+}
+
+[[gnu::noinline]] void recomputeRecording(PuzzleState& state)
+{
+    // A rebuild is one flat sweep (DrawCell starts no run while the flag is
+    // set): every empty cell ends with exactly the digits its box, row and
+    // column leave open. It is recorded as that one step.
+    if (state.RebuildCandidates)
+        state.stepRecorder()->record(
+            { .kind = StepKind::CandidatesRebuilt, .technique = StepTechnique::Rebuild });
+    recomputeCandidates<true>(state);
 }
 
 } // namespace
@@ -90,35 +132,10 @@ bool ColumnHasDigit(const PuzzleState& state, int cell, char ch)
 
 void RecomputeCandidates(PuzzleState& state)
 {
-    // A rebuild is one flat sweep (DrawCell starts no run while the flag is
-    // set): every empty cell ends with exactly the digits its box, row and
-    // column leave open. It is recorded as that one step.
-    if (state.RebuildCandidates)
-        state.recordStep(
-            [] { return Step { .kind = StepKind::CandidatesRebuilt, .technique = StepTechnique::Rebuild }; });
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        state.Changed = false;
-        if (!state.isEmpty(cell))
-            continue;
-        // Without a rebuild and with nothing to remove, the three tests per
-        // digit would only call RemoveCandidate on absent candidates, which
-        // clears the already clear Changed and nothing else.
-        if (state.RebuildCandidates || (state.candidateMask(cell) & presentDigits(state, cell)) != 0) {
-            for (int d = 1; d <= DigitCount; ++d) {
-                const char ch = digitChar(d);
-                if (state.RebuildCandidates)
-                    state.switchCandidate(cell, d, true);
-                if (BoxHasDigit(state, cell, ch))
-                    removeSeen(state, cell, d, UnitKind::Box);
-                if (RowHasDigit(state, cell, ch))
-                    removeSeen(state, cell, d, UnitKind::Row);
-                if (ColumnHasDigit(state, cell, ch))
-                    removeSeen(state, cell, d, UnitKind::Column);
-            }
-        }
-        state.DrawCell(cell);
-    }
-    state.RebuildCandidates = false;
+    if (state.recording())
+        recomputeRecording(state);
+    else
+        recomputeCandidates<false>(state);
 }
 
 namespace {
