@@ -13,7 +13,7 @@ gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
 # hold in logical pixels and the surface has that many device pixels for each.
 foreach(scale 2 1.5)
     string(REPLACE "." "_" name ${scale})
-    add_test(NAME window_tests_scale_${name} COMMAND window_tests --gtest_filter=*Pixels*:*Undrawn*:*WindowPrint*)
+    add_test(NAME window_tests_scale_${name} COMMAND window_tests --gtest_filter=*Pixels*:*Undrawn*:*WindowPrint*:*StepsPanel*)
     set_tests_properties(window_tests_scale_${name} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale};LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")
 endforeach()

@@ -14,6 +14,7 @@ add_library(sudoku_window STATIC
     qt/program_arguments.cpp
     qt/qt_canvas.cpp
     qt/qt_keys.cpp
+    qt/steps_panel.cpp
     qt/sudoku_application.cpp
     qt/tfrm_sudoku.cpp
     qt/tfrm_sudoku_transfer.cpp

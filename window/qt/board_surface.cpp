@@ -63,6 +63,64 @@ void BoardSurface::paintEvent(QPaintEvent* event)
     const qreal ratio = m_canvas.image().devicePixelRatio();
     const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
     painter.drawImage(QRectF(area), m_canvas.image(), source);
+    if (m_marksShown)
+        drawMarks(painter);
+}
+
+// The outline runs inside the cell, beside its grid lines and just clear of
+// the candidate digits. From the cell's left grid line at x:
+//
+//     x         the grid line
+//     x+1       covered by a thick grid line or the selection frame
+//     x+2, x+3  the outline
+//
+// and the same from each of the other three sides.
+void BoardSurface::drawMarks(QPainter& painter) const
+{
+    if (!m_cellArea)
+        return;
+    constexpr int Gap = 2;
+    constexpr int Thickness = 2;
+    for (const CellMark& mark : m_marks) {
+        const QRect cell = m_cellArea(mark.cell);
+        const QRect outline(
+            cell.left() + Gap, cell.top() + Gap, cell.width() - 2 * Gap + 1, cell.height() - 2 * Gap + 1);
+        if (outline.width() < 2 * Thickness || outline.height() < 2 * Thickness)
+            continue;
+        painter.fillRect(QRect(outline.left(), outline.top(), outline.width(), Thickness), mark.color);
+        painter.fillRect(
+            QRect(outline.left(), outline.bottom() - Thickness + 1, outline.width(), Thickness), mark.color);
+        painter.fillRect(QRect(outline.left(), outline.top(), Thickness, outline.height()), mark.color);
+        painter.fillRect(
+            QRect(outline.right() - Thickness + 1, outline.top(), Thickness, outline.height()), mark.color);
+    }
+}
+
+QRegion BoardSurface::marksArea() const
+{
+    QRegion area;
+    if (m_cellArea) {
+        for (const CellMark& mark : m_marks)
+            area += m_cellArea(mark.cell);
+    }
+    return area;
+}
+
+void BoardSurface::setMarks(std::vector<CellMark> marks)
+{
+    if (marks == m_marks)
+        return;
+    const QRegion before = marksArea();
+    m_marks = std::move(marks);
+    update(before + marksArea());
+}
+
+QPixmap BoardSurface::grabUnmarked(const QRect& area)
+{
+    m_marksShown = false;
+    QPixmap picture = grab(area);
+    m_marksShown = true;
+    return picture;
 }
 
 void BoardSurface::resizeEvent(QResizeEvent* event)

@@ -1,15 +1,30 @@
 #pragma once
 
-// The window's client area below the menu bar: it shows the drawing surface
-// that the board paints into and reports mouse presses.
+// The board's part of the window: it shows the drawing surface that the
+// board paints into and reports mouse presses. Cell marks (the steps panel's
+// outlines) are drawn over the surface when it is shown, never into it, so
+// they are neither kept nor printed.
 
 #include "qt_canvas.h"
 
+#include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
+
+class QPainter;
 
 namespace sudoku {
+
+// An outline drawn over one cell of the board.
+struct CellMark
+{
+    int cell = 0; // 1..81
+    QColor color;
+    friend bool operator==(const CellMark&, const CellMark&) = default;
+};
 
 class BoardSurface : public QWidget
 {
@@ -37,15 +52,29 @@ public:
     void showDrawn();
     void showDrawnNow();
 
+    // Where a cell lies, in logical pixels, for the marks.
+    void setCellArea(std::function<QRect(int cell)> cellArea) { m_cellArea = std::move(cellArea); }
+    void setMarks(std::vector<CellMark> marks);
+    const std::vector<CellMark>& marks() const { return m_marks; }
+    // What the widget shows in the area, child widgets included, but
+    // without the marks: the picture that is printed.
+    QPixmap grabUnmarked(const QRect& area);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void drawMarks(QPainter& painter) const;
+    QRegion marksArea() const;
+
     QtCanvas m_canvas;
     std::function<void(int, int)> m_fullPaint;
     std::function<void(int, int)> m_mousePress;
+    std::function<QRect(int)> m_cellArea;
+    std::vector<CellMark> m_marks;
+    bool m_marksShown = true;
     bool m_stale = true;
 };
 

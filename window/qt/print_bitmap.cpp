@@ -32,7 +32,7 @@ QImage printBitmap(BoardSurface& surface, const Rect& printRect, int outerWidth)
     // picture over the board included; the rest of the bitmap stays white.
     const QRect printed = toQRect(printRect).united(QRect(0, 0, side, side)).intersected(surface.rect());
     if (!printed.isEmpty()) {
-        QImage shown = surface.grab(printed).toImage();
+        QImage shown = surface.grabUnmarked(printed).toImage();
         shown.setDevicePixelRatio(1); // pixel for pixel
         QPainter painter(&bitmap);
         painter.drawImage(QPoint(qRound(printed.x() * ratio), qRound(printed.y() * ratio)), shown);

@@ -6,6 +6,7 @@
 #include "print_bitmap.h"
 #include "qt_keys.h"
 #include "qt_rect.h"
+#include "steps_panel.h"
 #include "ui_frm_sudoku.h"
 
 #include <QAction>
@@ -51,6 +52,19 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
     m_ui->setupUi(this);
     m_surface = m_ui->surface;
     m_form.painter().setCanvas(&m_surface->canvas());
+    // The log is kept from the start, so the steps panel tells the whole story when opened.
+    m_form.setActionLogEnabled(true);
+    m_stepsPanel = new StepsPanel(m_form.actionLog());
+    takeCentralWidget(); // the surface, which goes into the board's part with the panel
+    m_boardBeside = new BoardBeside(m_surface, m_stepsPanel, this);
+    setCentralWidget(m_boardBeside);
+    connect(m_stepsPanel, &StepsPanel::cellsMarked, this,
+        [this](const std::vector<CellMark>& marks) { m_surface->setMarks(marks); });
+    m_surface->setCellArea([this](int cell) {
+        const Metrics& m = m_form.metrics();
+        return QRect(
+            m.GridMargin + CellLeft(m, cell), m.GridMargin + CellTop(m, cell), m.CellSize, m.CellSize);
+    });
     m_ui->ImgAbout->setPicture(HelpPicture::About);
     m_ui->ImgInstr->setPicture(HelpPicture::Instructions);
 
@@ -90,6 +104,8 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
         { m_ui->miSave, &TFrmSudoku::miSaveClick },
         { m_ui->miprint, &TFrmSudoku::miprintClick },
         { m_ui->miQuit, &TFrmSudoku::miQuitClick },
+        { m_ui->miShowSteps, &TFrmSudoku::miShowStepsClick },
+        { m_ui->miHint, &TFrmSudoku::miHintClick },
     };
     for (const auto& item : windowItems)
         connect(item.action, &QAction::triggered, this, item.handler);
@@ -149,6 +165,7 @@ void TFrmSudoku::showFormState()
     m_ui->ImgInstr->setVisible(help == HelpPicture::Instructions);
     m_ui->btnClose->setVisible(help != HelpPicture::None);
     m_surface->showDrawn();
+    m_stepsPanel->refresh();
 }
 
 bool TFrmSudoku::event(QEvent* event)
@@ -180,7 +197,8 @@ void TFrmSudoku::resizeEvent(QResizeEvent* event)
 void TFrmSudoku::FormResize()
 {
     const WindowSize size = m_form.FormResize(outerHeight());
-    const QSize wanted(size.outerWidth - NominalFrameWidth, size.outerHeight - NominalFrameHeight);
+    const QSize wanted(size.outerWidth - NominalFrameWidth + m_boardBeside->panelWidth(),
+        size.outerHeight - NominalFrameHeight);
     // The width follows the height; the nested resize this raises computes
     // the same size again and stops. Maximized or full screen, the board
     // takes its size from the height given and the extra width stays white.
@@ -196,7 +214,14 @@ void TFrmSudoku::FormResize()
     QFont buttonFont = m_ui->btnClose->font();
     buttonFont.setPointSize(std::max(1, layout.closeButtonFontSize));
     m_ui->btnClose->setFont(buttonFont);
-    m_surface->invalidateSurface();
+    // The panel coming or going leaves the board as it is.
+    if (!m_panelResizing)
+        m_surface->invalidateSurface();
+}
+
+int TFrmSudoku::outerWidth() const
+{
+    return width() + NominalFrameWidth - m_boardBeside->panelWidth();
 }
 
 bool TFrmSudoku::eventFilter(QObject* watched, QEvent* event)
@@ -286,6 +311,36 @@ void TFrmSudoku::miprintClick()
 void TFrmSudoku::miQuitClick()
 {
     close();
+}
+
+void TFrmSudoku::showStepsPanel(bool shown)
+{
+    if (shown == m_boardBeside->panelShown())
+        return;
+    if (!shown)
+        m_stepsPanel->clear();
+    // The window grows or shrinks by the panel's width; the board keeps its
+    // size, place and pixels.
+    m_panelResizing = true;
+    m_boardBeside->setPanelShown(shown);
+    FormResize();
+    m_boardBeside->layOut();
+    m_panelResizing = false;
+    m_ui->miShowSteps->setChecked(shown);
+    m_stepsPanel->refresh();
+}
+
+void TFrmSudoku::miShowStepsClick()
+{
+    handle([this] { showStepsPanel(m_ui->miShowSteps->isChecked()); });
+}
+
+void TFrmSudoku::miHintClick()
+{
+    handle([this] {
+        showStepsPanel(true);
+        m_stepsPanel->showHint(m_form.hint());
+    });
 }
 
 } // namespace sudoku

@@ -21,7 +21,9 @@ class TFrmSudoku;
 
 namespace sudoku {
 
+class BoardBeside;
 class BoardSurface;
+class StepsPanel;
 
 // The window's outer size counts a frame and caption that Qt's geometry
 // leaves out: a window Qt makes H pixels high is H + NominalFrameHeight
@@ -46,10 +48,13 @@ public:
 
     SudokuForm& form() { return m_form; }
     BoardSurface& surface() { return *m_surface; }
+    StepsPanel& stepsPanel() { return *m_stepsPanel; }
     // The printed picture (print_bitmap.h) of the board as it stands.
     QImage printBitmap();
     int outerHeight() const { return height() + NominalFrameHeight; }
-    int outerWidth() const { return width() + NominalFrameWidth; }
+    // The board's part of the window, as the resize rule and printing know
+    // it: the steps panel beside the board is not counted.
+    int outerWidth() const;
 
     // Keys the window sees before its controls do.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +66,8 @@ public:
     void miSaveClick();
     void miprintClick();
     void miQuitClick();
+    void miShowStepsClick();
+    void miHintClick();
     void FormKeyUp(int virtualKey);
     void FormMouseDOWN(int x, int y);
 
@@ -90,13 +97,17 @@ private:
     void FormResize();
     void showFormState();
     void printTo(QPrinter& printer);
+    void showStepsPanel(bool shown);
 
     std::unique_ptr<Ui::TFrmSudoku> m_ui;
     BoardSurface* m_surface = nullptr;
+    StepsPanel* m_stepsPanel = nullptr;
+    BoardBeside* m_boardBeside = nullptr;
     SudokuForm m_form;
     WindowDialogs& m_dialogs;
     QString m_lastOpenName;
     bool m_resizing = false;
+    bool m_panelResizing = false;
 };
 
 } // namespace sudoku

@@ -1,0 +1,430 @@
+// Extra > Show Steps and Hint in the real window on the offscreen platform:
+// the panel beside the board, its lines, the cells a selected step marks,
+// and the board's pixels, size and print left as they were.
+
+#include "board_surface.h"
+#include "key_table.h"
+#include "qt_printers.h"
+#include "steps_panel.h"
+#include "tfrm_sudoku.h"
+#include "window_dialogs.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeView>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace sudoku {
+namespace {
+
+// The steps panel needs no dialog; an error box would be a fault.
+class NoDialogs : public WindowDialogs
+{
+public:
+    std::optional<QString> askOpenFileName(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> askSaveFileName(QWidget*, const QString&) override { return std::nullopt; }
+    OverwriteAnswer askOverwrite(QWidget*, const QString&) override { return OverwriteAnswer::Cancel; }
+    bool askPrinter(QWidget*, QPrinter&) override { return false; }
+    void showError(QWidget*, const QString& message) override { errors << message; }
+    QStringList errors;
+};
+
+constexpr int ScreenHeight = 768; // CellSize 63, outer size 611 x 671
+
+// Stops with many candidates left: the techniques are stuck.
+constexpr std::string_view StuckPuzzle
+    = "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..";
+
+class StepsPanelWindow : public ::testing::Test
+{
+protected:
+    StepsPanelWindow()
+        : window(dialogs, ScreenHeight)
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    ~StepsPanelWindow() override
+    {
+        EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+    }
+
+    QAction* action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
+    QTreeView* view() { return window.findChild<QTreeView*>(QStringLiteral("stepsView")); }
+    QAbstractItemModel* model() { return view()->model(); }
+    QWidget* panel() { return window.findChild<QWidget*>(QStringLiteral("stepsPanel")); }
+
+    void releaseKey(Qt::Key key) { QTest::keyRelease(window.windowHandle(), key); }
+    void selectCell(int cell)
+    {
+        QTest::mouseClick(&window.surface(), Qt::LeftButton, {},
+            QPoint(10 + ((cell - 1) % 9) * 63 + 31, 10 + ((cell - 1) / 9) * 63 + 31));
+    }
+    void type(int cell, int digit)
+    {
+        selectCell(cell);
+        releaseKey(Qt::Key(Qt::Key_0 + digit));
+    }
+    void typeGivens(std::string_view board)
+    {
+        for (int cell = 1; cell <= 81; ++cell) {
+            if (isDigitChar(board[cell - 1]))
+                type(cell, board[cell - 1] - '0');
+        }
+    }
+
+    // The panel's lines: the entries, or the steps of one entry.
+    QStringList lines(const QModelIndex& parent = {})
+    {
+        QStringList texts;
+        for (int row = 0; row < model()->rowCount(parent); ++row)
+            texts << model()->index(row, 0, parent).data().toString();
+        return texts;
+    }
+    QModelIndex entry(int row) { return model()->index(row, 0); }
+    QModelIndex step(int entryRow, int row) { return model()->index(row, 0, entry(entryRow)); }
+    // A click on a line, as the user selects it.
+    void clickLine(const QModelIndex& index)
+    {
+        view()->scrollTo(index);
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(index).center());
+    }
+
+    // What the board shows, marks included, against what its surface holds.
+    QImage shown() { return window.surface().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage surfaceImage() { return window.surface().image().convertToFormat(QImage::Format_RGB32); }
+    static QColor at(const QImage& image, double x, double y)
+    {
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixelColor(int((x + 0.5) * ratio), int((y + 0.5) * ratio));
+    }
+    // The middle of the outline's left and top sides in a cell.
+    static std::array<QColor, 2> outline(const QImage& image, int cell)
+    {
+        const int left = 10 + ((cell - 1) % 9) * 63;
+        const int top = 10 + ((cell - 1) / 9) * 63;
+        return { at(image, left + 3, top + 31), at(image, left + 31, top + 3) };
+    }
+    static int count(const QImage& image, const QColor& color)
+    {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == color;
+        return n;
+    }
+
+    NoDialogs dialogs;
+    TFrmSudoku window;
+};
+
+TEST_F(StepsPanelWindow, ShowStepsGrowsTheWindowBesideAnUnchangedBoard)
+{
+    EXPECT_FALSE(panel()->isVisible()) << "hidden at start";
+    EXPECT_FALSE(action("miShowSteps")->isChecked());
+    type(1, 5); // a digit, candidates and the selection frame on cell 2
+    QCoreApplication::processEvents();
+    const QImage board = surfaceImage();
+    const QSize windowSize = window.size();
+    const QRect surface = window.surface().geometry();
+
+    action("miShowSteps")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(action("miShowSteps")->isChecked());
+    ASSERT_TRUE(panel()->isVisible());
+    EXPECT_EQ(window.size(), windowSize + QSize(StepsPanelWidth, 0));
+    EXPECT_EQ(window.outerWidth(), 611) << "the resize rule's width is the board's";
+    EXPECT_EQ(window.outerHeight(), 671);
+    EXPECT_EQ(window.form().metrics().CellSize, 63);
+    EXPECT_EQ(window.surface().geometry(), surface);
+    EXPECT_EQ(
+        panel()->geometry(), QRect(surface.right() + 1, surface.top(), StepsPanelWidth, surface.height()));
+    window.surface().repaint();
+    EXPECT_TRUE(surfaceImage() == board) << "the frame on cell 2 and every other pixel stay";
+    EXPECT_TRUE(shown() == board);
+
+    // The resize rule still holds for the board's part.
+    window.resize(900 + StepsPanelWidth, 887 - NominalFrameHeight);
+    EXPECT_EQ(window.outerHeight(), 887);
+    EXPECT_EQ(window.outerWidth(), 827);
+    EXPECT_EQ(window.width(), 827 - NominalFrameWidth + StepsPanelWidth);
+    EXPECT_EQ(window.surface().width(), 827 - NominalFrameWidth);
+    window.resize(windowSize + QSize(StepsPanelWidth, 0));
+    EXPECT_EQ(window.outerWidth(), 611);
+
+    type(3, 7);
+    QCoreApplication::processEvents();
+    const QImage typed = surfaceImage();
+    action("miShowSteps")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_FALSE(action("miShowSteps")->isChecked());
+    EXPECT_EQ(window.size(), windowSize);
+    EXPECT_EQ(window.surface().geometry(), surface);
+    window.surface().repaint();
+    EXPECT_TRUE(surfaceImage() == typed);
+}
+
+TEST_F(StepsPanelWindow, ListsEveryActionSinceStartWithItsSteps)
+{
+    type(1, 5);
+    releaseKey(Qt::Key_CapsLock);
+    selectCell(11);
+    releaseKey(Qt::Key_3); // candidate 3 off
+    releaseKey(Qt::Key_CapsLock);
+    type(41, 7);
+
+    // Opened afterwards, the panel tells the story from the start.
+    action("miShowSteps")->trigger();
+    EXPECT_EQ(lines(),
+        QStringList({ "New", "5 typed in r1c1", "candidate 3 switched off in r2c2", "7 typed in r5c5" }));
+    const QStringList typed = lines(entry(1));
+    ASSERT_GE(typed.size(), 3);
+    EXPECT_EQ(typed[0], "r1c1=5 (typed)");
+    EXPECT_EQ(typed[1], "r1c2-5 Candidate Scan: seen by the 5 in r1c1");
+    EXPECT_EQ(typed.size(), 1 + 20) << "the 5 and the 20 cells that see it";
+    EXPECT_EQ(lines(entry(2)), QStringList({ "r2c2-3 (toggled)" }));
+
+    // Further actions are added while the panel is open.
+    type(81, 9);
+    EXPECT_EQ(lines().size(), 5);
+    EXPECT_EQ(lines().back(), "9 typed in r9c9");
+    EXPECT_EQ(lines(entry(4)).value(0), "r9c9=9 (typed)");
+
+    action("miNew")->trigger();
+    EXPECT_EQ(lines(), QStringList({ "New" }));
+}
+
+TEST_F(StepsPanelWindow, TheNewestLineStaysInView)
+{
+    action("miShowSteps")->trigger();
+    type(1, 5);
+    view()->expand(entry(1)); // 21 lines more
+    typeGivens(StuckPuzzle);
+    const QModelIndex last = entry(model()->rowCount() - 1);
+    ASSERT_GT(view()->verticalScrollBar()->maximum(), 0) << "more lines than the panel holds";
+    EXPECT_EQ(view()->verticalScrollBar()->value(), view()->verticalScrollBar()->maximum());
+    EXPECT_TRUE(view()->viewport()->rect().contains(view()->visualRect(last)));
+}
+
+TEST_F(StepsPanelWindow, PixelsOfTheCellsASelectedStepMarks)
+{
+    type(1, 5);
+    action("miShowSteps")->trigger();
+    QCoreApplication::processEvents();
+    const QImage board = surfaceImage();
+    const QImage printed = window.printBitmap();
+
+    view()->expand(entry(1));
+    clickLine(step(1, 1)); // r1c2-5 seen by the 5 in r1c1
+    ASSERT_EQ(view()->currentIndex(), step(1, 1));
+    EXPECT_EQ(window.stepsPanel().selectedText(), "r1c2-5 Candidate Scan: seen by the 5 in r1c1");
+    QImage marked = shown();
+    EXPECT_EQ(outline(marked, 2), (std::array { ChangedCellMark, ChangedCellMark }));
+    EXPECT_EQ(outline(marked, 1), (std::array { JustifyingCellMark, JustifyingCellMark }));
+    EXPECT_EQ(outline(marked, 3), outline(board, 3)) << "no other cell is marked";
+    for (const int cell : { 1, 2 }) { // grid lines and frame are left as they are
+        const int left = 10 + (cell - 1) * 63;
+        for (const int x : { left, left + 1, left + 62, left + 63, left + 64 })
+            EXPECT_EQ(at(marked, x, 40), at(board, x, 40)) << x;
+        EXPECT_EQ(at(marked, left + 30, 9), at(board, left + 30, 9));
+        EXPECT_EQ(at(marked, left + 30, 11), at(board, left + 30, 11));
+    }
+    EXPECT_TRUE(surfaceImage() == board) << "the marks are not drawn into the surface";
+
+    // Never printed.
+    const QImage print = window.printBitmap();
+    EXPECT_TRUE(print == printed);
+    EXPECT_EQ(count(print, ChangedCellMark), 0);
+
+    // Another step moves the marks.
+    clickLine(step(1, 9)); // the 5 seen from r2c1, first cell of the box after the row
+    marked = shown();
+    EXPECT_EQ(step(1, 9).data().toString(), "r2c1-5 Candidate Scan: seen by the 5 in r1c1");
+    EXPECT_EQ(outline(marked, 10), (std::array { ChangedCellMark, ChangedCellMark }));
+    EXPECT_EQ(outline(marked, 1), (std::array { JustifyingCellMark, JustifyingCellMark }));
+    EXPECT_EQ(outline(marked, 2), outline(board, 2));
+
+    // An entry's own line marks nothing.
+    clickLine(entry(0));
+    EXPECT_TRUE(shown() == board);
+
+    // Closing the panel takes the marks away for good.
+    clickLine(step(1, 1));
+    ASSERT_FALSE(shown() == board);
+    action("miShowSteps")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown() == board);
+    EXPECT_TRUE(window.surface().marks().empty());
+    action("miShowSteps")->trigger();
+    EXPECT_FALSE(view()->selectionModel()->hasSelection());
+    EXPECT_TRUE(shown() == board);
+}
+
+TEST_F(StepsPanelWindow, MarksStayWhileTheLogGrowsAndGoWithANewPuzzle)
+{
+    action("miShowSteps")->trigger();
+    type(1, 5);
+    view()->expand(entry(1));
+    clickLine(step(1, 1));
+    type(41, 7);
+    EXPECT_EQ(view()->currentIndex(), step(1, 1));
+    EXPECT_TRUE(view()->isExpanded(entry(1))) << "the list grows; it does not start over";
+    EXPECT_EQ(outline(shown(), 2)[0], ChangedCellMark);
+
+    action("miNew")->trigger();
+    EXPECT_FALSE(view()->selectionModel()->hasSelection());
+    EXPECT_EQ(window.stepsPanel().selectedText(), QString());
+    EXPECT_TRUE(window.surface().marks().empty());
+    EXPECT_TRUE(shown() == surfaceImage());
+}
+
+// Qt's model checker watches every change of the list while the log grows
+// (also within the last entry), Undo marks entries and New starts over.
+QStringList modelFailures;
+
+void collectModelFailures(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && QLatin1String(context.category ? context.category : "") == "qt.modeltest")
+        modelFailures << message;
+}
+
+TEST_F(StepsPanelWindow, TheListKeepsQtsModelRulesAsTheLogChanges)
+{
+    modelFailures.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectModelFailures);
+    {
+        QAbstractItemModelTester tester(model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        action("miShowSteps")->trigger();
+        type(1, 5);
+        view()->expand(entry(1));
+        typeGivens(StuckPuzzle.substr(0, 40));
+        action("miUndo")->trigger();
+        action("miCont")->trigger();
+        action("miNew")->trigger();
+        type(81, 9);
+        EXPECT_EQ(lines(), QStringList({ "New", "9 typed in r9c9" }));
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(modelFailures.isEmpty()) << modelFailures.join("\n").toStdString();
+}
+
+// The list follows the log by inserting what was added, steps of an entry
+// shown before included, and starts over only when the log did.
+TEST(StepsModel, InsertsWhatTheLogAddedAndStartsOverOnlyWithIt)
+{
+    ActionLog log;
+    log.setEnabled(true);
+    log.startFresh({ .action = UserAction::New });
+    StepsModel model(log);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    const auto placed = [](int cell, int digit) {
+        return Step { .kind = StepKind::Placement,
+            .technique = StepTechnique::Typed,
+            .cell = std::uint8_t(cell),
+            .digit = std::uint8_t(digit) };
+    };
+
+    EXPECT_TRUE(model.refresh());
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_FALSE(model.refresh()) << "nothing changed";
+
+    log.begin({ .action = UserAction::Digit, .cell = 1, .digit = 5 });
+    log.record(placed(1, 5));
+    EXPECT_TRUE(model.refresh());
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_FALSE(inserted.at(0).at(0).value<QModelIndex>().isValid()) << "an entry";
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(model.rowCount(model.index(1, 0)), 1);
+
+    // More steps for the entry already shown.
+    log.record(placed(2, 6));
+    EXPECT_TRUE(model.refresh());
+    ASSERT_EQ(inserted.count(), 2);
+    EXPECT_EQ(inserted.at(1).at(0).value<QModelIndex>(), model.index(1, 0));
+    EXPECT_EQ(inserted.at(1).at(1).toInt(), 1);
+    EXPECT_EQ(model.index(1, 0, model.index(1, 0)).data().toString(), "r1c2=6 (typed)");
+    EXPECT_EQ(resets.count(), 1);
+
+    log.startFresh({ .action = UserAction::New });
+    EXPECT_TRUE(model.refresh());
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
+}
+
+TEST_F(StepsPanelWindow, KeysStillTypeOnTheBoardWhileALineIsSelected)
+{
+    action("miShowSteps")->trigger();
+    type(1, 5);
+    view()->expand(entry(1));
+    clickLine(step(1, 1));
+    selectCell(41);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down); // types 2, as keypad 2 with Num Lock off
+    QTest::keyClick(window.windowHandle(), Qt::Key_4);
+    EXPECT_EQ(window.form().state().Board(41), '2');
+    EXPECT_EQ(window.form().state().Board(42), '4');
+    EXPECT_EQ(view()->currentIndex(), step(1, 1)) << "the list takes no keys";
+}
+
+TEST_F(StepsPanelWindow, UndoGreysTheEntriesItTookBack)
+{
+    action("miShowSteps")->trigger();
+    type(1, 5);
+    type(41, 7);
+    action("miUndo")->trigger();
+    EXPECT_EQ(lines(), QStringList({ "New", "5 typed in r1c1", "7 typed in r5c5", "Undo" }));
+    const auto colour
+        = [](const QModelIndex& index) { return index.data(Qt::ForegroundRole).value<QBrush>().color(); };
+    EXPECT_EQ(colour(entry(2)), UndoneText);
+    EXPECT_EQ(colour(step(2, 0)), UndoneText);
+    EXPECT_FALSE(entry(1).data(Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(entry(3).data(Qt::ForegroundRole).isValid());
+    EXPECT_TRUE(window.form().state().isEmpty(41));
+}
+
+TEST_F(StepsPanelWindow, HintOpensThePanelAndMarksTheNextStep)
+{
+    action("miManual")->trigger(); // nothing is applied: the candidates lag behind
+    type(1, 5);
+    EXPECT_FALSE(panel()->isVisible());
+    action("miHint")->trigger();
+    EXPECT_TRUE(panel()->isVisible());
+    EXPECT_TRUE(action("miShowSteps")->isChecked());
+    const QString hint = window.stepsPanel().hintText();
+    EXPECT_EQ(hint, "Hint: r1c2-5 Candidate Scan: seen by the 5 in r1c1");
+    EXPECT_EQ(outline(shown(), 2)[0], ChangedCellMark);
+    EXPECT_EQ(outline(shown(), 1)[0], JustifyingCellMark);
+    EXPECT_TRUE(window.form().state().Candidates(2, 5)) << "a hint takes no step";
+
+    // The board changes: the hint is out of date and goes with its marks.
+    type(41, 7);
+    EXPECT_EQ(window.stepsPanel().hintText(), QString());
+    EXPECT_TRUE(window.surface().marks().empty());
+}
+
+TEST_F(StepsPanelWindow, HintSaysWhenTheTechniquesAreStuck)
+{
+    typeGivens(StuckPuzzle);
+    action("miHint")->trigger();
+    const QString hint = window.stepsPanel().hintText();
+    EXPECT_TRUE(hint.startsWith("Hint: Stuck")) << hint.toStdString();
+    const Hint expected = window.form().hint();
+    ASSERT_EQ(expected.kind, Hint::Kind::Stuck);
+    ASSERT_NE(expected.trialCell, 0);
+    EXPECT_TRUE(hint.contains(QString::fromStdString(cellName(expected.trialCell))));
+    EXPECT_EQ(outline(shown(), expected.trialCell)[0], ChangedCellMark);
+    // Closing the panel takes the hint and its marks away.
+    action("miShowSteps")->trigger();
+    EXPECT_TRUE(window.surface().marks().empty());
+    EXPECT_EQ(window.stepsPanel().hintText(), QString());
+}
+
+} // namespace
+} // namespace sudoku

@@ -1,0 +1,329 @@
+#include "steps_panel.h"
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace sudoku {
+
+namespace {
+
+// Entry rows carry no id; a step row carries its entry's index + 1.
+constexpr quintptr EntryRow = 0;
+
+bool sameEntry(const ActionEntry& a, const ActionEntry& b)
+{
+    return a.action == b.action && a.cell == b.cell && a.digit == b.digit && a.automatic == b.automatic
+        && a.fileName == b.fileName && a.firstStep == b.firstStep;
+}
+
+} // namespace
+
+// --- StepsModel ---
+
+StepsModel::StepsModel(const ActionLog& log, QObject* parent)
+    : QAbstractItemModel(parent)
+    , m_log(log)
+{ }
+
+std::vector<StepsModel::Shown> StepsModel::takeLog() const
+{
+    std::vector<Shown> shown;
+    shown.reserve(m_log.entries().size());
+    for (std::size_t i = 0; i < m_log.entries().size(); ++i)
+        shown.push_back({ m_log.entries()[i], m_log.steps(i).size() });
+    return shown;
+}
+
+// Whether the log only grew at its end since the list last followed it:
+// the entries shown are still there, unchanged, and only the last of them
+// can have gained steps.
+bool StepsModel::appendedOnly() const
+{
+    const auto& entries = m_log.entries();
+    if (m_fresh || entries.size() < m_shown.size())
+        return false;
+    for (std::size_t i = 0; i < m_shown.size(); ++i) {
+        if (!sameEntry(entries[i], m_shown[i].entry))
+            return false;
+        const std::size_t steps = m_log.steps(i).size();
+        if (i + 1 < m_shown.size() ? steps != m_shown[i].steps : steps < m_shown[i].steps)
+            return false;
+    }
+    return true;
+}
+
+bool StepsModel::refresh()
+{
+    if (!m_fresh && m_log.revision() == m_revision)
+        return false;
+    m_revision = m_log.revision();
+    if (!appendedOnly()) {
+        beginResetModel();
+        m_shown = takeLog();
+        m_fresh = false;
+        endResetModel();
+        return true;
+    }
+    if (!m_shown.empty()) {
+        const int last = int(m_shown.size()) - 1;
+        const int steps = int(m_log.steps(std::size_t(last)).size());
+        if (steps > int(m_shown.back().steps)) {
+            beginInsertRows(index(last, 0), int(m_shown.back().steps), steps - 1);
+            m_shown.back().steps = std::size_t(steps);
+            endInsertRows();
+        }
+    }
+    const auto& entries = m_log.entries();
+    if (entries.size() > m_shown.size()) {
+        beginInsertRows({}, int(m_shown.size()), int(entries.size()) - 1);
+        for (std::size_t i = m_shown.size(); i < entries.size(); ++i)
+            m_shown.push_back({ entries[i], m_log.steps(i).size() });
+        endInsertRows();
+    }
+    // Undo marks and candidate toggles change the words and colours of
+    // entries already shown.
+    for (std::size_t i = 0; i < m_shown.size(); ++i)
+        m_shown[i].entry = entries[i];
+    if (!m_shown.empty())
+        emit dataChanged(index(0, 0), index(int(m_shown.size()) - 1, 0));
+    return true;
+}
+
+const Step* StepsModel::stepAt(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.internalId() == EntryRow)
+        return nullptr;
+    const std::size_t entry = index.internalId() - 1;
+    const std::size_t row = std::size_t(index.row());
+    // The steps shown are a prefix of the entry's steps in the log; between
+    // a change of the log and the next refresh() the list may show more.
+    if (entry >= m_shown.size() || row >= m_shown[entry].steps || entry >= m_log.entries().size())
+        return nullptr;
+    const std::span<const Step> steps = m_log.steps(entry);
+    return row < steps.size() ? &steps[row] : nullptr;
+}
+
+QModelIndex StepsModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || column != 0)
+        return {};
+    if (!parent.isValid())
+        return std::size_t(row) < m_shown.size() ? createIndex(row, 0, EntryRow) : QModelIndex();
+    if (parent.internalId() != EntryRow || std::size_t(parent.row()) >= m_shown.size()
+        || std::size_t(row) >= m_shown[std::size_t(parent.row())].steps)
+        return {};
+    return createIndex(row, 0, quintptr(parent.row()) + 1);
+}
+
+QModelIndex StepsModel::parent(const QModelIndex& child) const
+{
+    if (!child.isValid() || child.internalId() == EntryRow)
+        return {};
+    return createIndex(int(child.internalId() - 1), 0, EntryRow);
+}
+
+int StepsModel::rowCount(const QModelIndex& parent) const
+{
+    if (!parent.isValid())
+        return int(m_shown.size());
+    if (parent.internalId() != EntryRow || std::size_t(parent.row()) >= m_shown.size())
+        return 0;
+    return int(m_shown[std::size_t(parent.row())].steps);
+}
+
+int StepsModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+QVariant StepsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const std::size_t entry
+        = index.internalId() == EntryRow ? std::size_t(index.row()) : index.internalId() - 1;
+    if (entry >= m_shown.size())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        if (index.internalId() == EntryRow)
+            return QString::fromStdString(actionText(m_shown[entry].entry));
+        if (const Step* step = stepAt(index))
+            return QString::fromStdString(stepText(*step));
+        return {};
+    case Qt::ForegroundRole:
+        if (m_shown[entry].entry.undone)
+            return QBrush(UndoneText);
+        return {};
+    default:
+        return {};
+    }
+}
+
+// --- StepsPanel ---
+
+StepsPanel::StepsPanel(const ActionLog& log, QWidget* parent)
+    : QWidget(parent)
+    , m_model(new StepsModel(log, this))
+    , m_view(new QTreeView(this))
+    , m_selected(new QLabel(this))
+    , m_hint(new QLabel(this))
+{
+    setObjectName(QStringLiteral("stepsPanel"));
+    m_view->setObjectName(QStringLiteral("stepsView"));
+    m_selected->setObjectName(QStringLiteral("selectedLine"));
+    m_hint->setObjectName(QStringLiteral("hintLine"));
+
+    m_view->setModel(m_model);
+    m_view->setHeaderHidden(true);
+    m_view->setUniformRowHeights(true);
+    m_view->setTextElideMode(Qt::ElideRight);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The board takes the digit and navigation keys; the list is worked by mouse.
+    m_view->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::NoFocus);
+
+    const auto setUpLine = [](QLabel* line, const QColor& background) {
+        line->setWordWrap(true);
+        line->setTextInteractionFlags(Qt::NoTextInteraction);
+        line->setAutoFillBackground(true);
+        line->setMargin(4);
+        QPalette colours = line->palette();
+        colours.setColor(QPalette::Window, background);
+        colours.setColor(QPalette::WindowText, Qt::black);
+        line->setPalette(colours);
+        line->hide();
+    };
+    setUpLine(m_selected, QColor(226, 234, 248));
+    setUpLine(m_hint, QColor(255, 244, 176));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_selected);
+    layout->addWidget(m_hint);
+
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &StepsPanel::selectionChanged);
+}
+
+void StepsPanel::refresh()
+{
+    if (isHidden() || !m_model->refresh())
+        return;
+    // A reset forgets the selection without saying so.
+    if (!m_view->selectionModel()->hasSelection()) {
+        m_selected->hide();
+        if (!m_marksFromHint)
+            markCells(0, {});
+    }
+    hideHint();
+    m_view->scrollToBottom();
+}
+
+void StepsPanel::showHint(const Hint& hint)
+{
+    m_view->clearSelection();
+    m_hint->setText(QStringLiteral("Hint: ") + QString::fromStdString(hint.text));
+    m_hint->show();
+    markCells(hint.changedCell, hint.justifyingCells);
+    m_marksFromHint = true;
+}
+
+void StepsPanel::clear()
+{
+    m_view->clearSelection();
+    hideHint();
+    markCells(0, {});
+}
+
+QString StepsPanel::hintText() const
+{
+    return m_hint->isHidden() ? QString() : m_hint->text();
+}
+
+QString StepsPanel::selectedText() const
+{
+    return m_selected->isHidden() ? QString() : m_selected->text();
+}
+
+void StepsPanel::hideHint()
+{
+    m_hint->hide();
+    m_hint->clear();
+    if (m_marksFromHint)
+        markCells(0, {});
+}
+
+void StepsPanel::markCells(int changedCell, const std::vector<int>& justifyingCells)
+{
+    std::vector<CellMark> marks;
+    for (const int cell : justifyingCells)
+        marks.push_back({ cell, JustifyingCellMark });
+    if (changedCell != 0)
+        marks.push_back({ changedCell, ChangedCellMark });
+    m_marksFromHint = false;
+    emit cellsMarked(marks);
+}
+
+void StepsPanel::selectionChanged()
+{
+    const QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
+    m_selected->setText(selected.size() == 1 ? selected.front().data().toString() : QString());
+    m_selected->setVisible(selected.size() == 1);
+    const Step* step = selected.size() == 1 ? m_model->stepAt(selected.front()) : nullptr;
+    if (step)
+        markCells(changedCell(*step), justifyingCells(*step));
+    else if (!m_marksFromHint || !selected.isEmpty())
+        markCells(0, {});
+}
+
+// --- BoardBeside ---
+
+BoardBeside::BoardBeside(BoardSurface* surface, StepsPanel* panel, QWidget* parent)
+    : QWidget(parent)
+    , m_surface(surface)
+    , m_panel(panel)
+{
+    m_surface->setParent(this);
+    m_panel->setParent(this);
+    m_panel->hide();
+}
+
+void BoardBeside::setPanelShown(bool shown)
+{
+    if (shown == m_panelShown)
+        return;
+    m_panelShown = shown;
+    if (shown) {
+        // Placed beside the surface as it is: the window grows to take it in.
+        m_panel->setGeometry(m_surface->width(), 0, StepsPanelWidth, height());
+        m_panel->show();
+    } else {
+        m_panel->hide();
+    }
+}
+
+void BoardBeside::layOut()
+{
+    const int boardWidth = std::max(0, width() - panelWidth());
+    m_surface->setGeometry(0, 0, boardWidth, height());
+    if (m_panelShown)
+        m_panel->setGeometry(boardWidth, 0, StepsPanelWidth, height());
+}
+
+void BoardBeside::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+} // namespace sudoku

@@ -1,0 +1,138 @@
+#pragma once
+
+// Extra > Show Steps: a panel beside the board that lists the story of the
+// puzzle (the action log), one line per user action, each foldable to the
+// steps it caused, newest at the bottom. Selecting a step marks the cells it
+// names on the board; Extra > Hint shows the next step as the panel's last
+// line and marks its cells the same way. Lines too long for the panel are
+// cut short in the list; the selected line is shown whole below it.
+//
+// The board never moves for the panel: the window grows by the panel's width
+// and the board keeps the size its resize rule gives it.
+
+#include "action_log.h"
+#include "board_surface.h"
+#include "hint.h"
+
+#include <QAbstractItemModel>
+#include <QColor>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class QLabel;
+class QTreeView;
+
+namespace sudoku {
+
+// The panel's width in the window's logical pixels.
+inline constexpr int StepsPanelWidth = 380;
+
+// Outline colours of the marked cells.
+inline const QColor ChangedCellMark(0, 0, 255); // the cell a step changes
+inline const QColor JustifyingCellMark(255, 140, 0); // the cells that justify it
+// Text colour of entries an Undo took back, and of their steps.
+inline const QColor UndoneText(150, 150, 150);
+
+// The action log as a two-level list: entries on top, their steps below.
+// It follows the log by refresh(): entries and steps that were added since
+// are inserted, anything else makes the list start over.
+class StepsModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    explicit StepsModel(const ActionLog& log, QObject* parent = nullptr);
+
+    // True when the list changed.
+    bool refresh();
+    // The step at a step row; null for an entry row.
+    const Step* stepAt(const QModelIndex& index) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    // What the list shows of an entry and how many steps it has.
+    struct Shown
+    {
+        ActionEntry entry;
+        std::size_t steps = 0;
+    };
+    bool appendedOnly() const;
+    std::vector<Shown> takeLog() const;
+
+    const ActionLog& m_log;
+    std::vector<Shown> m_shown;
+    std::uint64_t m_revision = 0;
+    bool m_fresh = true;
+};
+
+class StepsPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StepsPanel(const ActionLog& log, QWidget* parent = nullptr);
+
+    // Brings the list up to date when the log changed, with the newest line
+    // in view. A hint shown before the change is out of date and goes.
+    void refresh();
+    // Shows the hint as the last line and marks its cells.
+    void showHint(const Hint& hint);
+    // No step selected, no hint: nothing stays marked.
+    void clear();
+
+    QTreeView* view() const { return m_view; }
+    StepsModel* model() const { return m_model; }
+    // The hint line's text; empty while no hint is shown.
+    QString hintText() const;
+    // The selected line, whole; empty while none is selected.
+    QString selectedText() const;
+
+signals:
+    // The cells to outline on the board (none to remove the marks).
+    void cellsMarked(const std::vector<CellMark>& marks);
+
+private:
+    void markCells(int changedCell, const std::vector<int>& justifyingCells);
+    void selectionChanged();
+    void hideHint();
+
+    StepsModel* m_model;
+    QTreeView* m_view;
+    QLabel* m_selected;
+    QLabel* m_hint;
+    bool m_marksFromHint = false;
+};
+
+// The window's client area below the menu bar: the board's surface, and the
+// steps panel to its right while it is shown. The surface keeps its size and
+// pixels when the panel comes and goes, as long as the window grows or
+// shrinks by the panel's width.
+class BoardBeside : public QWidget
+{
+    Q_OBJECT
+public:
+    BoardBeside(BoardSurface* surface, StepsPanel* panel, QWidget* parent = nullptr);
+
+    bool panelShown() const { return m_panelShown; }
+    // The width the panel takes from the window (0 while hidden).
+    int panelWidth() const { return m_panelShown ? StepsPanelWidth : 0; }
+    // Shows or hides the panel; the surface keeps its size until the window's
+    // width changes or layOut() is called.
+    void setPanelShown(bool shown);
+    void layOut();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    BoardSurface* m_surface;
+    StepsPanel* m_panel;
+    bool m_panelShown = false;
+};
+
+} // namespace sudoku
