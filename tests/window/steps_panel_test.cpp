@@ -5,6 +5,7 @@
 #include "board_surface.h"
 #include "key_table.h"
 #include "qt_printers.h"
+#include "fake_dialogs.h"
 #include "steps_panel.h"
 #include "tfrm_sudoku.h"
 #include "window_dialogs.h"
@@ -23,17 +24,6 @@ namespace sudoku {
 namespace {
 
 // The steps panel needs no dialog; an error box would be a fault.
-class NoDialogs : public WindowDialogs
-{
-public:
-    std::optional<QString> askOpenFileName(QWidget*, const QString&) override { return std::nullopt; }
-    std::optional<QString> askSaveFileName(QWidget*, const QString&) override { return std::nullopt; }
-    OverwriteAnswer askOverwrite(QWidget*, const QString&) override { return OverwriteAnswer::Cancel; }
-    bool askPrinter(QWidget*, QPrinter&) override { return false; }
-    void showError(QWidget*, const QString& message) override { errors << message; }
-    QStringList errors;
-};
-
 constexpr int ScreenHeight = 768; // CellSize 63, outer size 611 x 671
 
 // Stops with many candidates left: the techniques are stuck.
@@ -119,7 +109,7 @@ protected:
         return n;
     }
 
-    NoDialogs dialogs;
+    FakeDialogs dialogs; // answers no question: every dialog is cancelled
     TFrmSudoku window;
 };
 
