@@ -35,8 +35,8 @@ Step pairStep(StepTechnique technique, UnitKind unit, int unitIndex, int a, int 
 }
 
 // A naked pair in cells a and b: its two digits leave the other empty cells of the unit.
-void removePairFromOthers(PuzzleState& state, const UnitCells& cells, UnitKind unit, int unitIndex, int a,
-    int b, DigitPair pair)
+void removePairFromOthers(
+    PuzzleState& state, const UnitCells& cells, UnitKind unit, int unitIndex, int a, int b, DigitPair pair)
 {
     for (const int other : cells) {
         if (other == a || other == b || !state.isEmpty(other))

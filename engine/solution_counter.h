@@ -41,5 +41,4 @@ SolutionCount countSolutions(std::string_view board);
 // not 81 characters long throws RangeError.
 std::optional<std::string> plainImpossibility(std::string_view board);
 
-
 } // namespace sudoku

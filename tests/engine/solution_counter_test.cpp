@@ -2,9 +2,9 @@
 // fixtures ('.' for an empty cell in the tables, a space on the board as the
 // window holds it).
 
+#include "engine_fixtures.h"
 #include "errors.h"
 #include "solution_counter.h"
-#include "engine_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // that keeping the log changes nothing the user sees.
 
 #include "form_driver.h"
-#include "puzzle_collection.h"
-#include "key_table.h"
-#include "sudoku_form.h"
 #include "form_fixtures.h"
+#include "key_table.h"
+#include "puzzle_collection.h"
+#include "sudoku_form.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // Check Puzzle and Copy Puzzle on a puzzle typed in as a user types it.
 
 #include "errors.h"
+#include "form_fixtures.h"
 #include "key_table.h"
 #include "puzzle_check.h"
 #include "sudoku_form.h"
-#include "form_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // other programs.
 
 #include "errors.h"
+#include "form_fixtures.h"
 #include "puzzle_state.h"
 #include "puzzle_text.h"
-#include "form_fixtures.h"
 
 #include <gtest/gtest.h>
 

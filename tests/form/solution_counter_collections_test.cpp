@@ -45,6 +45,5 @@ TEST(SolutionCounterCollections, EveryPuzzleHasOneSolutionThatKeepsItsGivens)
     }
 }
 
-
 } // namespace
 } // namespace sudoku

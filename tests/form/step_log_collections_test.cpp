@@ -5,9 +5,9 @@
 
 #include "bit_tricks.h"
 #include "form_driver.h"
+#include "form_fixtures.h"
 #include "puzzle_collection.h"
 #include "sudoku_form.h"
-#include "form_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // and the board's pixels, size and print left as they were.
 
 #include "board_surface.h"
+#include "fake_dialogs.h"
 #include "key_table.h"
 #include "qt_printers.h"
-#include "fake_dialogs.h"
 #include "steps_panel.h"
 #include "tfrm_sudoku.h"
 #include "window_dialogs.h"

@@ -203,8 +203,8 @@ TEST_F(Window, StartsWithNewDoneTheFullMenuAndHiddenHelp)
     EXPECT_EQ(menus,
         QStringList({ "File: &New &Open... &Save... &Print... - &Exit",
             "Edit: &Undo - Paste Puzzle Copy Puzzle Copy Pencil Marks",
-            "Entry: Manual Manual + Scan - Numbers* Candidates", "Extra: Continue Check Puzzle Show Steps Hint",
-            "Help: About the software... Instructions..." }));
+            "Entry: Manual Manual + Scan - Numbers* Candidates",
+            "Extra: Continue Check Puzzle Show Steps Hint", "Help: About the software... Instructions..." }));
     for (const char* name : { "miNew", "miOpen", "miSave", "miprint", "miQuit", "miUndo", "miCont",
              "miPastePuzzle", "miCopyPuzzle", "miCopyPencilMarks", "miCheckPuzzle", "miShowSteps", "miHint" })
         EXPECT_TRUE(action(name)->shortcut().isEmpty()) << name;
