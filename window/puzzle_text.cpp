@@ -30,17 +30,6 @@ char cellFromMark(char ch)
     return isDigitChar(ch) ? ch : EmptyInText;
 }
 
-// A character as it can be shown in a message: printable as itself, others as \xNN.
-std::string shown(char ch)
-{
-    const auto code = static_cast<unsigned char>(ch);
-    if (code >= 0x20 && code < 0x7F)
-        return std::string(1, ch);
-    std::array<char, 8> hex {};
-    std::snprintf(hex.data(), hex.size(), "\\x%02X", code);
-    return hex.data();
-}
-
 std::vector<std::string_view> splitLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
@@ -78,7 +67,7 @@ std::string parseOneLine(std::string_view line)
     const std::string marks = withoutWhitespace(line);
     for (const char ch : marks) {
         if (!isCellMark(ch))
-            throw PuzzleTextError("unexpected character '" + shown(ch) + "' in the line");
+            throw PuzzleTextError("unexpected character '" + describeCharacter(ch) + "' in the line");
     }
     if (marks.size() != static_cast<std::size_t>(CellCount))
         throw PuzzleTextError("81 cells expected, found " + std::to_string(marks.size()));
@@ -136,7 +125,7 @@ std::string parsePuzzleText(std::string_view text)
                 continue;
             if (!isCellMark(ch))
                 throw PuzzleTextError(
-                    "unexpected character '" + shown(ch) + "' in row " + std::to_string(row + 1));
+                    "unexpected character '" + describeCharacter(ch) + "' in row " + std::to_string(row + 1));
             rowCells += cellFromMark(ch);
         }
         cells.push_back(rowCells);
@@ -216,6 +205,16 @@ std::string formatPencilMarks(const PuzzleState& state)
             grid += separator;
     }
     return grid;
+}
+
+std::string describeCharacter(char ch)
+{
+    const auto code = static_cast<unsigned char>(ch);
+    if (code >= 0x20 && code < 0x7F)
+        return std::string(1, ch);
+    std::array<char, 8> hex {};
+    std::snprintf(hex.data(), hex.size(), "\\x%02X", code);
+    return hex.data();
 }
 
 } // namespace sudoku

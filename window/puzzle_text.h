@@ -56,6 +56,10 @@ public:
 // Throws PuzzleTextError.
 std::string parsePuzzleText(std::string_view text);
 
+// A character as it can be shown in a message: printable as itself, others
+// as \xNN.
+std::string describeCharacter(char ch);
+
 // True for a line that separates bands in a printed grid (see above).
 bool isGridSeparatorLine(std::string_view line);
 

@@ -248,81 +248,81 @@ bool readFailed(const std::istream& in, const Arguments& arguments, std::ostream
     return true;
 }
 
-int runSolve(std::span<const std::string_view> words, std::istream& standardInput, std::ostream& out,
-    std::ostream& err)
+// The frame every command shares: its options and --help, the input, the
+// work, and a read error of the input reported after the output is flushed.
+// `finish` runs last, when the input was read to its end (solve's --stats).
+template<typename Work, typename Finish>
+int runCommand(std::span<const std::string_view> words, std::string_view command,
+    const CommandOptions& allowed, std::string_view help, std::istream& standardInput, std::ostream& out,
+    std::ostream& err, Work work, Finish finish)
 {
     Arguments arguments;
-    if (const std::optional<int> status = parseArguments(words, "solve", { true, true }, arguments, err))
+    if (const std::optional<int> status = parseArguments(words, command, allowed, arguments, err))
         return *status;
     if (arguments.help) {
-        out << SolveHelpText;
+        out << help;
         return 0;
     }
     std::ifstream file;
     std::istream* in = openInput(arguments, standardInput, file, err);
     if (!in)
         return 2;
-
-    const auto start = std::chrono::steady_clock::now();
-    SolveTally tally;
-    const int jobs = arguments.jobs != 0 ? arguments.jobs : defaultJobs();
-    const int status = solveStream(*in, out, err,
-        { .useContinue = arguments.useContinue,
-            .stats = arguments.stats,
-            .explain = arguments.explain,
-            .jobs = jobs },
-        tally);
+    const int status = work(*in, arguments);
     out.flush();
     if (readFailed(*in, arguments, err))
         return 2;
-    if (arguments.stats) {
-        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        err << statsLine(tally, seconds.count()) << '\n';
-    }
+    finish(arguments);
     return status;
+}
+
+int jobsOf(const Arguments& arguments)
+{
+    return arguments.jobs != 0 ? arguments.jobs : defaultJobs();
+}
+
+int runSolve(std::span<const std::string_view> words, std::istream& standardInput, std::ostream& out,
+    std::ostream& err)
+{
+    std::chrono::steady_clock::time_point start;
+    SolveTally tally;
+    return runCommand(
+        words, "solve", { true, true }, SolveHelpText, standardInput, out, err,
+        [&](std::istream& in, const Arguments& arguments) {
+            start = std::chrono::steady_clock::now();
+            return solveStream(in, out, err,
+                { .useContinue = arguments.useContinue,
+                    .stats = arguments.stats,
+                    .explain = arguments.explain,
+                    .jobs = jobsOf(arguments) },
+                tally);
+        },
+        [&](const Arguments& arguments) {
+            if (arguments.stats) {
+                const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+                err << statsLine(tally, seconds.count()) << '\n';
+            }
+        });
 }
 
 int runCheck(std::span<const std::string_view> words, std::istream& standardInput, std::ostream& out,
     std::ostream& err)
 {
-    Arguments arguments;
-    if (const std::optional<int> status = parseArguments(words, "check", { false, true }, arguments, err))
-        return *status;
-    if (arguments.help) {
-        out << CheckHelpText;
-        return 0;
-    }
-    std::ifstream file;
-    std::istream* in = openInput(arguments, standardInput, file, err);
-    if (!in)
-        return 2;
-    const int status = checkStream(*in, out, err, arguments.jobs != 0 ? arguments.jobs : defaultJobs());
-    out.flush();
-    if (readFailed(*in, arguments, err))
-        return 2;
-    return status;
+    return runCommand(
+        words, "check", { false, true }, CheckHelpText, standardInput, out, err,
+        [&](std::istream& in, const Arguments& arguments) {
+            return checkStream(in, out, err, jobsOf(arguments));
+        },
+        [](const Arguments&) {});
 }
 
 int runReplay(std::span<const std::string_view> words, std::istream& standardInput, std::ostream& out,
     std::ostream& err)
 {
-    Arguments arguments;
-    if (const std::optional<int> status = parseArguments(words, "replay", {}, arguments, err))
-        return *status;
-    if (arguments.help) {
-        out << ReplayHelpText;
-        return 0;
-    }
-    std::ifstream file;
-    std::istream* in = openInput(arguments, standardInput, file, err);
-    if (!in)
-        return 2;
-    // The whole script is read and checked before the first action runs.
-    const int status = replayScript(*in, out, err);
-    out.flush();
-    if (readFailed(*in, arguments, err))
-        return 2;
-    return status;
+    return runCommand(
+        words, "replay", {}, ReplayHelpText, standardInput, out, err,
+        // The whole script is read and checked before the first action runs.
+        [&](std::istream& in, const Arguments&) { return replayScript(in, out, err); },
+        [](const Arguments&) {});
 }
 
 } // namespace

@@ -1,18 +1,6 @@
 #include "puzzle_line.h"
 
-#include <cstdio>
-
 namespace sudoku::cli {
-
-std::string describeCharacter(char ch)
-{
-    const auto code = static_cast<unsigned char>(ch);
-    if (code >= 0x20 && code < 0x7F)
-        return std::string(1, ch);
-    std::array<char, 8> hex {};
-    std::snprintf(hex.data(), hex.size(), "\\x%02X", code);
-    return hex.data();
-}
 
 std::string escapedText(std::string_view text)
 {

@@ -3,6 +3,7 @@
 // One puzzle as a line of text: 81 characters row by row from the top left,
 // '1'..'9' a given, '.' or '0' an empty cell.
 
+#include "puzzle_text.h" // describeCharacter
 #include "sudoku_types.h"
 
 #include <array>
@@ -28,9 +29,6 @@ struct PuzzleLine
 
 // A carriage return at the end of the line (a file with CR LF line ends) is ignored.
 PuzzleLine parsePuzzleLine(std::string_view line);
-
-// A character as it can be shown in a message: printable as itself, others as \xNN.
-std::string describeCharacter(char ch);
 
 // Text as it can be shown in a message: each byte as describeCharacter shows it.
 std::string escapedText(std::string_view text);
