@@ -25,22 +25,12 @@ std::uint8_t small(int value)
     return static_cast<std::uint8_t>(value);
 }
 
-// The empty cell without candidates that makes PlacedCount report a contradiction.
-int firstDeadCell(const PuzzleState& state)
-{
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        if (state.isEmpty(cell) && state.candidateMask(cell) == 0)
-            return cell;
-    }
-    return 0;
-}
-
 // The tried digit failed; the other one is written next.
 void recordContradiction(PuzzleState& state, int cell, int failed, int other)
 {
     if (!state.recording())
         return;
-    const int dead = firstDeadCell(state);
+    const int dead = state.firstDeadCell();
     state.recordStep([&] {
         Step step { .kind = StepKind::Elimination,
             .technique = StepTechnique::TrialContradiction,

@@ -14,31 +14,23 @@ CandidateMask presentDigits(const PuzzleState& state, int cell)
 // walk it: the one that the scan names as the reason.
 int firstCellHolding(const PuzzleState& state, UnitKind unit, int cell, char ch)
 {
+    UnitCells cells {};
     switch (unit) {
-    case UnitKind::Box: {
-        const int start = boxStartOf(cell);
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j) {
-                if (state.Board(start + i + 9 * j) == ch)
-                    return start + i + 9 * j;
-            }
-        }
+    case UnitKind::Box:
+        cells = boxCellsByColumn(boxStartOf(cell));
         break;
-    }
     case UnitKind::Row:
-        for (int column = 0; column < UnitSize; ++column) {
-            if (state.Board(cellAt(rowOf(cell), column)) == ch)
-                return cellAt(rowOf(cell), column);
-        }
+        cells = rowCells(rowOf(cell));
         break;
     case UnitKind::Column:
-        for (int row = 0; row < UnitSize; ++row) {
-            if (state.Board(cellAt(row, columnOf(cell))) == ch)
-                return cellAt(row, columnOf(cell));
-        }
+        cells = columnCells(columnOf(cell));
         break;
     case UnitKind::None:
-        break;
+        return 0;
+    }
+    for (const int holder : cells) {
+        if (state.Board(holder) == ch)
+            return holder;
     }
     return 0;
 }

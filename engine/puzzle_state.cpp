@@ -136,6 +136,15 @@ int PuzzleState::PlacedCount() const
     return count;
 }
 
+int PuzzleState::firstDeadCell() const
+{
+    for (int index = 0; index < CellCount; ++index) {
+        if (m_board[index] == EmptyCell && m_candidates[index] == 0)
+            return index + 1;
+    }
+    return 0;
+}
+
 bool PuzzleState::SameCandidates(int a, int b) const
 {
     return m_candidates[checkedCell(a)] == m_candidates[checkedCell(b)];

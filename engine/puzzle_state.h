@@ -28,12 +28,12 @@ namespace sudoku {
 
 class PuzzleState;
 
-// Detaches a state's step recorder for as long as it lives (when `pause` is
-// set): for changes that are recorded as a whole, or not at all.
+// Detaches a state's step recorder for as long as it lives: for changes
+// that are recorded as a whole, or not at all.
 class RecordingPause
 {
 public:
-    RecordingPause(PuzzleState& state, bool pause = true);
+    explicit RecordingPause(PuzzleState& state);
     ~RecordingPause();
     RecordingPause(const RecordingPause&) = delete;
     RecordingPause& operator=(const RecordingPause&) = delete;
@@ -141,6 +141,9 @@ public:
     void SetCellCandidates(int cell, bool value);
     int CandidateCount(int cell) const;
     int PlacedCount() const;
+    // The first empty cell without any candidate (what makes PlacedCount
+    // report a contradiction), or 0.
+    int firstDeadCell() const;
     bool SameCandidates(int a, int b) const;
     void TakeSnapshot();
     void RestoreSnapshot();
@@ -237,12 +240,11 @@ private:
     static std::array<char, CellCount> emptyBoard();
 };
 
-inline RecordingPause::RecordingPause(PuzzleState& state, bool pause)
+inline RecordingPause::RecordingPause(PuzzleState& state)
     : m_state(state)
     , m_saved(state.stepRecorder())
 {
-    if (pause)
-        m_state.setStepRecorder(nullptr);
+    m_state.setStepRecorder(nullptr);
 }
 
 inline RecordingPause::~RecordingPause()

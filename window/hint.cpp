@@ -55,10 +55,7 @@ Hint findHint(const PuzzleState& state)
     }
     if (placed == Contradiction) {
         hint.kind = Hint::Kind::Contradiction;
-        for (int cell = 1; cell <= CellCount && hint.deadCell == 0; ++cell) {
-            if (state.isEmpty(cell) && state.candidateMask(cell) == 0)
-                hint.deadCell = cell;
-        }
+        hint.deadCell = state.firstDeadCell();
         hint.changedCell = hint.deadCell;
         hint.text = "Contradiction: " + cellName(hint.deadCell) + " has no candidate left";
         return hint;

@@ -113,7 +113,7 @@ void SudokuForm::FormKeyUp(int virtualKey)
                 logStep(on ? StepKind::CandidateRestored : StepKind::Elimination, StepTechnique::Toggled,
                     s.CurrentCell, digit);
             }
-            s.switchCandidate(s.CurrentCell, digit, !s.Candidates(s.CurrentCell, digit));
+            s.switchCandidate(s.CurrentCell, digit, on);
         }
         s.Changed = true;
         s.DrawCell(s.CurrentCell);
