@@ -5,6 +5,7 @@
 // row from the top left; rows, columns and box indexes count 0..8.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace sudoku {
@@ -81,6 +82,33 @@ constexpr UnitCells boxCellsByColumn(int start)
             cells[3 * i + j] = start + i + 9 * j;
     }
     return cells;
+}
+
+// A row, column or box, with its index 0..8: rows top to bottom, columns
+// left to right, boxes row by row.
+enum class UnitKind : std::uint8_t { None, Row, Column, Box };
+
+struct Unit
+{
+    UnitKind kind = UnitKind::None;
+    std::uint8_t index = 0;
+    friend bool operator==(const Unit&, const Unit&) = default;
+};
+
+// The nine cells of a unit: rows and columns in reading order, a box row by row.
+constexpr UnitCells unitCells(Unit unit)
+{
+    switch (unit.kind) {
+    case UnitKind::Row:
+        return rowCells(unit.index);
+    case UnitKind::Column:
+        return columnCells(unit.index);
+    case UnitKind::Box:
+        return boxCells(BoxOrder[unit.index]);
+    case UnitKind::None:
+        break;
+    }
+    return {};
 }
 
 // "r3c5" for cell 23: row and column counted 1..9, as players write cells.

@@ -17,6 +17,7 @@
 // ahead of the steps that its consequences (the nested solving run) bring.
 
 #include "cell_geometry.h"
+#include "position.h"
 #include "sudoku_types.h"
 
 #include <array>
@@ -55,8 +56,6 @@ enum class StepTechnique : std::uint8_t {
     Undone, // Edit > Undo
     Rebuild, // the candidates rebuilt after a cell was emptied
 };
-
-enum class UnitKind : std::uint8_t { None, Row, Column, Box };
 
 struct Step
 {
@@ -122,12 +121,7 @@ std::vector<int> justifyingCells(const Step& step);
 
 // --- Replaying steps ---
 
-struct BoardAndCandidates
-{
-    std::array<char, CellCount> board {}; // ' ' or '1'..'9', by cell - 1
-    std::array<CandidateMask, CellCount> candidates {};
-    friend bool operator==(const BoardAndCandidates&, const BoardAndCandidates&) = default;
-};
+using BoardAndCandidates = Position;
 
 // Makes the change a step describes.
 void applyStep(BoardAndCandidates& position, const Step& step);

@@ -1,0 +1,129 @@
+#include "deduction.h"
+
+#include <algorithm>
+
+namespace sudoku {
+
+namespace {
+
+void sortUnique(std::vector<int>& cells)
+{
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+}
+
+} // namespace
+
+std::string changesText(const std::vector<Change>& changes)
+{
+    std::string text;
+    for (const Change& change : changes) {
+        if (!text.empty())
+            text += ", ";
+        text += cellName(change.cell);
+        text += change.kind == Change::Kind::Placement ? '=' : '-';
+        text += digitChar(change.digit);
+    }
+    return text;
+}
+
+std::string deductionText(const Deduction& deduction)
+{
+    std::string text = changesText(deduction.changes);
+    if (deduction.technique == nullptr)
+        return text;
+    if (!text.empty())
+        text += ' ';
+    text += deduction.technique->name;
+    if (deduction.technique->reason != nullptr) {
+        text += ": ";
+        text += deduction.technique->reason(deduction);
+    }
+    return text;
+}
+
+std::string unitName(Unit unit)
+{
+    const char* word = "";
+    switch (unit.kind) {
+    case UnitKind::Row:
+        word = "row ";
+        break;
+    case UnitKind::Column:
+        word = "column ";
+        break;
+    case UnitKind::Box:
+        word = "box ";
+        break;
+    case UnitKind::None:
+        return "";
+    }
+    return word + std::to_string(unit.index + 1);
+}
+
+std::string cellGroupName(std::vector<int> cells)
+{
+    sortUnique(cells);
+    if (cells.empty())
+        return "";
+    if (cells.size() == 1)
+        return cellName(cells.front());
+    const bool oneRow
+        = std::all_of(cells.begin(), cells.end(), [&](int c) { return rowOf(c) == rowOf(cells[0]); });
+    const bool oneColumn
+        = std::all_of(cells.begin(), cells.end(), [&](int c) { return columnOf(c) == columnOf(cells[0]); });
+    std::string name;
+    if (oneRow) {
+        name = "r" + std::to_string(rowOf(cells[0]) + 1) + "c";
+        for (const int cell : cells)
+            name += static_cast<char>('1' + columnOf(cell));
+        return name;
+    }
+    if (oneColumn) {
+        name = "r";
+        for (const int cell : cells)
+            name += static_cast<char>('1' + rowOf(cell));
+        return name + "c" + std::to_string(columnOf(cells[0]) + 1);
+    }
+    for (const int cell : cells) {
+        if (!name.empty())
+            name += ", ";
+        name += cellName(cell);
+    }
+    return name;
+}
+
+std::vector<int> changedCells(const Deduction& deduction)
+{
+    std::vector<int> cells;
+    for (const Change& change : deduction.changes)
+        cells.push_back(change.cell);
+    sortUnique(cells);
+    return cells;
+}
+
+std::vector<int> patternCells(const Deduction& deduction)
+{
+    std::vector<int> cells(deduction.cells.begin(), deduction.cells.end());
+    for (const Link& link : deduction.links)
+        cells.push_back(link.cell);
+    sortUnique(cells);
+    const std::vector<int> changed = changedCells(deduction);
+    std::erase_if(cells, [&](int cell) { return std::binary_search(changed.begin(), changed.end(), cell); });
+    return cells;
+}
+
+void applyDeduction(Position& position, const Deduction& deduction)
+{
+    for (const Change& change : deduction.changes) {
+        const std::size_t at = static_cast<std::size_t>(change.cell - 1);
+        if (change.kind == Change::Kind::Placement) {
+            position.board.at(at) = digitChar(change.digit);
+            position.candidates.at(at) = 0;
+        } else {
+            position.candidates.at(at) &= static_cast<CandidateMask>(~digitBit(change.digit));
+        }
+    }
+}
+
+} // namespace sudoku
