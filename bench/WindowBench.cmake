@@ -3,6 +3,5 @@
 if(SUDOKU_BUILD_GUI)
     find_package(Qt6 REQUIRED COMPONENTS Test)
     add_executable(window_bench window_bench.cpp)
-    target_link_libraries(window_bench PRIVATE sudoku_window Qt6::Test sudoku_warnings)
-    target_compile_definitions(window_bench PRIVATE SUDOKU_PUZZLE_DIR="${SUDOKU_PUZZLE_DIR}")
+    target_link_libraries(window_bench PRIVATE sudoku_gui sudoku_puzzle_collection Qt6::Test sudoku_warnings)
 endif()

@@ -78,7 +78,7 @@ public:
     void miCopyPencilMarksClick();
     void miCheckPuzzleClick();
     // A file named on the command line or dropped on the window, opened as
-    // openPuzzleSource (puzzle_source.h) opens it; an error goes to the error box.
+    // openPuzzleSource (puzzle_entry.h) opens it; an error goes to the error box.
     void openPuzzleSourceFile(const QString& path);
 
 protected:

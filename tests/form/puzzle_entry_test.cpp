@@ -5,7 +5,7 @@
 #include "errors.h"
 #include "form_driver.h"
 #include "puzzle_file.h"
-#include "puzzle_source.h"
+#include "puzzle_entry.h"
 #include "puzzle_text.h"
 #include "sudoku_form.h"
 

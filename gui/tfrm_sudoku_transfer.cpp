@@ -5,7 +5,7 @@
 
 #include "tfrm_sudoku.h"
 
-#include "puzzle_source.h"
+#include "puzzle_entry.h"
 #include "ui_frm_sudoku.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // other programs.
 
 #include "errors.h"
-#include "form_fixtures.h"
+#include "engine_fixtures.h"
 #include "puzzle_state.h"
 #include "puzzle_text.h"
 

@@ -1,0 +1,23 @@
+#pragma once
+
+// How a file that reaches the program from outside (named on the command
+// line, dropped on the window) is read: by its name, then by its content.
+//   - a name ending in ".sdk" (any letter case) is a puzzle file, opened as
+//     File > Open opens it;
+//   - any other file that reads as a puzzle file (18 lines as Save writes
+//     them) is opened the same way;
+//   - any other file must hold one puzzle as text (parsePuzzleText).
+
+#include <string_view>
+
+namespace sudoku {
+
+enum class PuzzleSourceKind { PuzzleFile, PuzzleText };
+
+// True for a name ending in ".sdk", in any letter case.
+bool hasPuzzleFileExtension(std::string_view path);
+
+// How a file of this name and content is read (see above).
+PuzzleSourceKind puzzleSourceKind(std::string_view path, std::string_view bytes);
+
+} // namespace sudoku

@@ -1,0 +1,6 @@
+# The public puzzle collections, one puzzle a line, for the tests and the
+# benchmarks (never shipped in the programs).
+add_library(sudoku_puzzle_collection STATIC ${CMAKE_CURRENT_LIST_DIR}/puzzle_collection.cpp)
+target_include_directories(sudoku_puzzle_collection PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(sudoku_puzzle_collection PUBLIC sudoku_engine PRIVATE sudoku_warnings)
+target_compile_definitions(sudoku_puzzle_collection PUBLIC SUDOKU_PUZZLE_DIR="${SUDOKU_PUZZLE_DIR}")
