@@ -37,15 +37,23 @@ void typeInto(SudokuForm& form, int cell, int digit)
     typeDigit(form, digit);
 }
 
-void typeGivens(SudokuForm& form, std::string_view puzzle)
+int enterGivens(SudokuForm& form, std::string_view puzzle, OnRefusal onRefusal)
 {
     if (puzzle.size() != CellCount)
         throw std::invalid_argument("a puzzle needs 81 characters");
+    int refused = 0;
     for (int cell = 1; cell <= CellCount; ++cell) {
-        const char ch = puzzle[cell - 1];
-        if (isDigitChar(ch))
-            typeInto(form, cell, ch - '0');
+        const char given = puzzle[static_cast<std::size_t>(cell - 1)];
+        if (!isDigitChar(given))
+            continue;
+        typeInto(form, cell, given - '0');
+        if (form.state().Board(cell) != given && refused == 0) {
+            refused = cell;
+            if (onRefusal == OnRefusal::Stop)
+                break;
+        }
     }
+    return refused;
 }
 
 std::string dumpState(const SudokuForm& form)

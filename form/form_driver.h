@@ -33,9 +33,20 @@ void selectCell(SudokuForm& form, int cell);
 void typeDigit(SudokuForm& form, int digit);
 // A click in the cell, then the digit's key.
 void typeInto(SudokuForm& form, int cell, int digit);
-// The givens of a puzzle (81 characters, '1'-'9' a given), each typed into
-// its cell in reading order.
-void typeGivens(SudokuForm& form, std::string_view puzzle);
+// What enterGivens does after a given that does not stand.
+enum class OnRefusal {
+    Stop, // as Paste Puzzle and `solve`: the rest is not typed
+    GoOn, // as a user typing down a list: the next given is typed all the same
+};
+
+// The one way a puzzle's givens reach the form: each given (81 characters,
+// '1'-'9' a given, anything else an empty cell) typed into its cell in
+// reading order, a click and its digit key, exactly as a user types them, so
+// the solving loop follows along as it does for typing. Returns the first
+// cell whose given did not stand in it once typed (refused, or taken back
+// because it left a cell without candidates), 0 when every given stood.
+// Throws std::invalid_argument for a puzzle that is not 81 characters.
+int enterGivens(SudokuForm& form, std::string_view puzzle, OnRefusal onRefusal = OnRefusal::Stop);
 
 // The 18 lines of the puzzle file as Save writes them, each ended by a line
 // feed, then the line

@@ -311,14 +311,9 @@ void SudokuForm::pastePuzzle(std::string_view text)
 {
     const std::string puzzle = parsePuzzleText(text);
     miNewClick();
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        const char given = puzzle[static_cast<std::size_t>(cell - 1)];
-        if (!isDigitChar(given))
-            continue;
-        selectCell(*this, cell);
-        typeDigit(*this, given - '0');
-        if (m_state.Board(cell) != given)
-            throw PuzzleEntryError(cellName(cell) + ": " + given + " cannot be entered here");
+    if (const int refused = enterGivens(*this, puzzle)) {
+        const char given = puzzle[static_cast<std::size_t>(refused - 1)];
+        throw PuzzleEntryError(cellName(refused) + ": " + given + " cannot be entered here");
     }
     m_pastedGivens = puzzle;
     std::replace(m_pastedGivens.begin(), m_pastedGivens.end(), '.', EmptyCell);

@@ -197,13 +197,7 @@ void performAction(SudokuForm& form, const Action& action, std::ostream& out)
             }
             break;
         case ActionKind::Givens:
-            for (int cell = 1; cell <= CellCount; ++cell) {
-                const char given = action.givens[cell - 1];
-                if (given == EmptyCell)
-                    continue;
-                selectCell(form, cell);
-                typeDigit(form, given - '0');
-            }
+            enterGivens(form, std::string_view(action.givens.data(), action.givens.size()), OnRefusal::GoOn);
             break;
         case ActionKind::Open:
             form.openPuzzleFile(action.path);

@@ -18,15 +18,8 @@ SolveResult solvePuzzle(SudokuForm& form, const Givens& givens, bool useContinue
 {
     form.miNewClick();
     const PuzzleState& state = form.state();
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        const char given = givens[cell - 1];
-        if (given == EmptyCell)
-            continue;
-        selectCell(form, cell);
-        typeDigit(form, given - '0');
-        if (state.Board(cell) != given)
-            return { SolveStatus::Invalid, cell };
-    }
+    if (const int refused = enterGivens(form, std::string_view(givens.data(), givens.size())))
+        return { SolveStatus::Invalid, refused };
     if (useContinue)
         form.miContClick();
     const int placed = state.PlacedCount();

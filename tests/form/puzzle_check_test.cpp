@@ -100,14 +100,7 @@ protected:
         form.state().CurrentCell = cell;
         form.FormKeyUp(vk::Key1 + digit - 1);
     }
-    void typeGivens(std::string_view dotted)
-    {
-        for (int cell = 1; cell <= 81; ++cell) {
-            const char ch = dotted[static_cast<std::size_t>(cell - 1)];
-            if (isDigitChar(ch))
-                type(cell, ch - '0');
-        }
-    }
+    void typeGivens(std::string_view dotted) { enterGivens(form, dotted, OnRefusal::GoOn); }
     SudokuForm form;
 };
 

@@ -20,7 +20,7 @@ struct Session
         startUp(form);
         form.state().setPainter(&paints);
     }
-    void typeGivens(const std::string& puzzle) { sudoku::typeGivens(form, puzzle); }
+    void typeGivens(const std::string& puzzle) { enterGivens(form, puzzle, OnRefusal::GoOn); }
     PuzzleState& state() { return form.state(); }
     SudokuForm form;
     test::RecordingPainter paints;
