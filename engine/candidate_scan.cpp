@@ -165,12 +165,14 @@ struct DepthGuard
 
 void RunScan(PuzzleState& state)
 {
+    if (state.solvingHalted())
+        return;
     const DepthGuard depth(state.solverMemo());
     state.Changed = false;
     RecomputeCandidates(state);
     if (state.ManualScan)
         return;
-    for (int index = 0; index < PassTechniqueCount; ++index)
+    for (int index = 0; index < PassTechniqueCount && !state.solvingHalted(); ++index)
         applyTechnique(state, index);
 }
 

@@ -9,20 +9,23 @@ namespace sudoku {
 
 namespace {
 
-// Ends the look-ahead at the first step: the copy is thrown away half-way.
-struct FirstStepTaken
-{
-};
-
+// Keeps the look-ahead's first step and halts the copy's solving there.
 class FirstStepCatcher : public StepRecorder
 {
 public:
+    explicit FirstStepCatcher(PuzzleState& copy)
+        : m_copy(copy)
+    { }
     void record(const Step& step) override
     {
-        taken = step;
-        throw FirstStepTaken {};
+        if (!taken)
+            taken = step;
+        m_copy.haltSolving();
     }
     std::optional<Step> taken;
+
+private:
+    PuzzleState& m_copy;
 };
 
 std::optional<Step> nextStep(const PuzzleState& state)
@@ -34,11 +37,9 @@ std::optional<Step> nextStep(const PuzzleState& state)
     copy->ManualScan = false;
     copy->TrialActive = false;
     copy->RebuildCandidates = false;
-    FirstStepCatcher catcher;
+    FirstStepCatcher catcher(*copy);
     copy->setStepRecorder(&catcher);
-    try {
-        RunScan(*copy);
-    } catch (const FirstStepTaken&) { }
+    RunScan(*copy);
     return catcher.taken;
 }
 

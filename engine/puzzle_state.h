@@ -57,6 +57,7 @@ public:
     {
         m_painter = nullptr;
         m_recorder = nullptr;
+        m_halted = false;
     }
 
     // --- Flags (all start clear) ---
@@ -179,6 +180,15 @@ public:
             m_recorder->record(why());
     }
 
+    // --- Stopping a look-ahead ---
+    // Once halted, no solving run starts and a run under way starts no
+    // further technique: the technique at work finishes its sweep, and
+    // whatever it still changes starts nothing more. For a detached copy
+    // that has seen what it was asked (the hint stops at the first step);
+    // there is no way back.
+    void haltSolving() { m_halted = true; }
+    bool solvingHalted() const { return m_halted; }
+
     // Rises with every change of Board or Candidates; lets a technique skip
     // an examination that it has already made on the very same state.
     std::uint64_t changeCount() const { return m_changeCount; }
@@ -236,6 +246,7 @@ private:
     SolverMemo m_solverMemo;
     CellPainter* m_painter = nullptr;
     StepRecorder* m_recorder = nullptr;
+    bool m_halted = false;
 
     static std::array<char, CellCount> emptyBoard();
 };

@@ -1,6 +1,7 @@
 // The candidate scan, the solving loop and Continue on boards set up
 // directly in the puzzle state.
 
+#include "board_text.h"
 #include "calcs.h"
 #include "engine_fixtures.h"
 
@@ -33,6 +34,28 @@ TEST(RecomputeCandidates, KeepsRemovalsUnlessRebuilding)
     RecomputeCandidates(s);
     EXPECT_TRUE(s.Candidates(target, 5));
     EXPECT_FALSE(s.RebuildCandidates);
+}
+
+// A halted look-ahead starts no solving run: the run that solves the whole
+// easy puzzle on one copy changes nothing on a halted one.
+TEST(HaltSolving, NoRunStartsOnceHalted)
+{
+    PuzzleState live;
+    test::loadBoard(live, Euler1);
+    const std::string before = boardString(live);
+    PuzzleState halted(live, PuzzleState::Detached::Copy);
+    halted.haltSolving();
+    for (PuzzleState* s : { &live, &halted }) {
+        s->Changed = true;
+        RunScan(*s);
+    }
+    EXPECT_EQ(live.PlacedCount(), Solved);
+    EXPECT_EQ(boardString(halted), before);
+    // A detached copy of a halted state solves again.
+    PuzzleState again(halted, PuzzleState::Detached::Copy);
+    again.Changed = true;
+    RunScan(again);
+    EXPECT_EQ(again.PlacedCount(), Solved);
 }
 
 TEST(UnitPredicates, AskForDigitsAndForEmptyCells)
