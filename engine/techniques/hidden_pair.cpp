@@ -1,0 +1,26 @@
+// Hidden Pair: in one unit, two digits lie only in the same two cells, so
+// those cells lose every other candidate. Rows, columns and boxes.
+
+#include "technique_support.h"
+#include "technique_table.h"
+
+namespace sudoku::human {
+
+namespace {
+
+std::string reason(const Deduction& d)
+{
+    return "in " + unitName(d.units.at(0)) + ", " + digitList(digitMask(d)) + " lie only in "
+        + groupName(d.cells);
+}
+
+std::optional<Deduction> find(const Position& position)
+{
+    return findHiddenSubset(position, 2, HiddenPair);
+}
+
+} // namespace
+
+const TechniqueInfo HiddenPair { "Hidden Pair", 5, 34, false, false, &reason, &find };
+
+} // namespace sudoku::human

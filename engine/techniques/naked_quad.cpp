@@ -1,0 +1,26 @@
+// Naked Quad: four cells of one unit hold only four digits between them, so
+// the unit's other cells lose those digits. Any four cells of the unit, not
+// only neighbours.
+
+#include "technique_support.h"
+#include "technique_table.h"
+
+namespace sudoku::human {
+
+namespace {
+
+std::string reason(const Deduction& d)
+{
+    return groupName(d.cells) + " hold only " + digitList(digitMask(d)) + " in " + unitName(d.units.at(0));
+}
+
+std::optional<Deduction> find(const Position& position)
+{
+    return findNakedSubset(position, 4, NakedQuad);
+}
+
+} // namespace
+
+const TechniqueInfo NakedQuad { "Naked Quad", 15, 50, false, false, &reason, &find };
+
+} // namespace sudoku::human

@@ -1,0 +1,49 @@
+// Pointing: in a box, a digit lies only in two or three cells of one row or
+// column, so the rest of that line loses it. (The solving loop's own pointing
+// takes two cells only.)
+
+#include "technique_support.h"
+#include "technique_table.h"
+
+namespace sudoku::human {
+
+namespace {
+
+std::string reason(const Deduction& d)
+{
+    return "in " + unitName(d.units.at(0)) + ", " + digitChar(d.digits.at(0)) + " lies only in "
+        + groupName(d.cells) + (d.cells.size() == 2 ? ", both in " : ", all in ") + unitName(d.units.at(1));
+}
+
+std::optional<Deduction> find(const Position& position)
+{
+    const CandidateGrid grid(position);
+    for (int box = 18; box < UnitCount; ++box) {
+        for (int digit = 1; digit <= DigitCount; ++digit) {
+            const CellSet cells = cellsAt(box, grid.placesOf(box, digit));
+            if (cells.count() < 2)
+                continue;
+            const int first = cells.first();
+            for (const int line : { rowUnit(first), columnUnit(first) }) {
+                const CellSet lineCells = unitSet(line);
+                if (!(cells.without(lineCells)).empty())
+                    continue;
+                const CellSet removed = (lineCells & grid.withDigit(digit)).without(cells);
+                if (removed.empty())
+                    continue;
+                Deduction deduction { &Pointing, {}, {}, { static_cast<std::uint8_t>(digit) },
+                    { unitAt(box), unitAt(line) }, {} };
+                eliminate(deduction, removed, digit);
+                addCells(deduction, cells);
+                return deduction;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const TechniqueInfo Pointing { "Pointing", 1, 26, false, false, &reason, &find };
+
+} // namespace sudoku::human

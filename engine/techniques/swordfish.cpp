@@ -1,0 +1,28 @@
+// Swordfish: a digit lies in three rows only within the same three columns (or
+// in three columns only within three rows); it fills those columns from
+// these rows, so the columns' other cells lose it.
+
+#include "technique_support.h"
+#include "technique_table.h"
+
+namespace sudoku::human {
+
+namespace {
+
+std::string reason(const Deduction& d)
+{
+    const auto middle = d.units.begin() + static_cast<std::ptrdiff_t>(d.units.size() / 2);
+    return "in " + unitList({ d.units.begin(), middle }) + ", " + digitChar(d.digits.at(0)) + " lies only in "
+        + unitList({ middle, d.units.end() });
+}
+
+std::optional<Deduction> find(const Position& position)
+{
+    return findFish(position, 3, Swordfish);
+}
+
+} // namespace
+
+const TechniqueInfo Swordfish { "Swordfish", 7, 38, false, false, &reason, &find };
+
+} // namespace sudoku::human

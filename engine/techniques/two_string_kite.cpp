@@ -1,0 +1,64 @@
+// 2-String Kite: a digit lies in exactly two cells of a row and exactly two
+// cells of a column, and one end of each stands in the same box. Those two
+// ends cannot both hold the digit, so one of the far ends does: the cell
+// that sees both far ends loses it.
+
+#include "technique_support.h"
+#include "technique_table.h"
+
+namespace sudoku::human {
+
+namespace {
+
+std::string reason(const Deduction& d)
+{
+    return twoStrongLinksReason(d);
+}
+
+std::optional<Deduction> find(const Position& position)
+{
+    const CandidateGrid grid(position);
+    for (int digit = 1; digit <= DigitCount; ++digit) {
+        for (int row = 0; row < 9; ++row) {
+            const CellSet rowCells = cellsAt(row, grid.placesOf(row, digit));
+            if (rowCells.count() != 2)
+                continue;
+            for (int column = 9; column < 18; ++column) {
+                const CellSet columnCells = cellsAt(column, grid.placesOf(column, digit));
+                if (columnCells.count() != 2 || !(rowCells & columnCells).empty())
+                    continue;
+                for (const int nearA : { rowCells.first(), rowCells.last() }) {
+                    for (const int nearB : { columnCells.first(), columnCells.last() }) {
+                        if (boxIndexOf(nearA) != boxIndexOf(nearB))
+                            continue;
+                        const int farA = nearA == rowCells.first() ? rowCells.last() : rowCells.first();
+                        const int farB
+                            = nearB == columnCells.first() ? columnCells.last() : columnCells.first();
+                        const CellSet removed = peersOf(farA) & peersOf(farB) & grid.withDigit(digit);
+                        if (removed.empty())
+                            continue;
+                        const auto d = static_cast<std::uint8_t>(digit);
+                        const Unit box = unitAt(boxUnit(nearA));
+                        Deduction deduction { &TwoStringKite, {}, {}, { d },
+                            { unitAt(row), unitAt(column), box }, {} };
+                        eliminate(deduction, removed, digit);
+                        for (const int cell : { farA, nearA, nearB, farB })
+                            deduction.cells.push_back(static_cast<std::uint8_t>(cell));
+                        deduction.links = { { static_cast<std::uint8_t>(farA), d, false, {} },
+                            { static_cast<std::uint8_t>(nearA), d, true, unitAt(row) },
+                            { static_cast<std::uint8_t>(nearB), d, false, box },
+                            { static_cast<std::uint8_t>(farB), d, true, unitAt(column) } };
+                        return deduction;
+                    }
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const TechniqueInfo TwoStringKite { "2-String Kite", 10, 41, false, false, &reason, &find };
+
+} // namespace sudoku::human
