@@ -113,7 +113,7 @@ std::vector<int> patternCells(const Deduction& deduction)
     return cells;
 }
 
-void applyDeduction(Position& position, const Deduction& deduction)
+void applyDeduction(Grid& position, const Deduction& deduction)
 {
     for (const Change& change : deduction.changes) {
         const std::size_t at = static_cast<std::size_t>(change.cell - 1);

@@ -14,7 +14,7 @@
 //     r4c456   three cells of row 4 (in reasons, never read as a change)
 
 #include "cell_geometry.h"
-#include "position.h"
+#include "grid.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,7 +37,7 @@ struct TechniqueInfo
     std::string (*reason)(const Deduction&) = nullptr;
     // The first deduction of this technique on a position, if any (nullptr
     // for techniques that are not looked for on a position alone).
-    std::optional<Deduction> (*find)(const Position&) = nullptr;
+    std::optional<Deduction> (*find)(const Grid&) = nullptr;
 };
 
 struct Change
@@ -94,6 +94,6 @@ std::vector<int> patternCells(const Deduction& deduction);
 // Makes a deduction's changes on a position: a placement fills the cell and
 // clears its candidates (its peers keep theirs: removing them is the
 // candidate scan's own deduction); an elimination switches one candidate off.
-void applyDeduction(Position& position, const Deduction& deduction);
+void applyDeduction(Grid& position, const Deduction& deduction);
 
 } // namespace sudoku

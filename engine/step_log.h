@@ -17,7 +17,7 @@
 // ahead of the steps that its consequences (the nested solving run) bring.
 
 #include "cell_geometry.h"
-#include "position.h"
+#include "grid.h"
 #include "sudoku_types.h"
 
 #include <array>
@@ -121,7 +121,7 @@ std::vector<int> justifyingCells(const Step& step);
 
 // --- Replaying steps ---
 
-using BoardAndCandidates = Position;
+using BoardAndCandidates = Grid;
 
 // Makes the change a step describes.
 void applyStep(BoardAndCandidates& position, const Step& step);

@@ -22,7 +22,7 @@ std::string reason(const Deduction& d)
         + cell + " is " + digit;
 }
 
-std::optional<Deduction> find(const Position& position)
+std::optional<Deduction> find(const Grid& position)
 {
     const CandidateGrid grid(position);
     int extra = 0;

@@ -14,7 +14,7 @@ std::string reason(const Deduction& d)
         + groupName(d.cells);
 }
 
-std::optional<Deduction> find(const Position& position)
+std::optional<Deduction> find(const Grid& position)
 {
     return findHiddenSubset(position, 3, HiddenTriple);
 }

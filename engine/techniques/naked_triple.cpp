@@ -14,7 +14,7 @@ std::string reason(const Deduction& d)
     return groupName(d.cells) + " hold only " + digitList(digitMask(d)) + " in " + unitName(d.units.at(0));
 }
 
-std::optional<Deduction> find(const Position& position)
+std::optional<Deduction> find(const Grid& position)
 {
     return findNakedSubset(position, 3, NakedTriple);
 }

@@ -15,7 +15,7 @@ std::string reason(const Deduction& d)
         + groupName(d.cells) + (d.cells.size() == 2 ? ", both in " : ", all in ") + unitName(d.units.at(1));
 }
 
-std::optional<Deduction> find(const Position& position)
+std::optional<Deduction> find(const Grid& position)
 {
     const CandidateGrid grid(position);
     for (int box = 18; box < UnitCount; ++box) {

@@ -95,7 +95,7 @@ std::optional<Deduction> colourDigit(const CandidateGrid& grid, int digit)
     return std::nullopt;
 }
 
-std::optional<Deduction> find(const Position& position)
+std::optional<Deduction> find(const Grid& position)
 {
     const CandidateGrid grid(position);
     for (int digit = 1; digit <= DigitCount; ++digit) {

@@ -15,7 +15,7 @@ std::string reason(const Deduction& d)
     return twoStrongLinksReason(d);
 }
 
-std::optional<Deduction> find(const Position& position)
+std::optional<Deduction> find(const Grid& position)
 {
     const CandidateGrid grid(position);
     for (int digit = 1; digit <= DigitCount; ++digit) {

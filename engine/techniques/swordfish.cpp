@@ -16,7 +16,7 @@ std::string reason(const Deduction& d)
         + unitList({ middle, d.units.end() });
 }
 
-std::optional<Deduction> find(const Position& position)
+std::optional<Deduction> find(const Grid& position)
 {
     return findFish(position, 3, Swordfish);
 }

@@ -4,7 +4,7 @@
 
 namespace sudoku::human {
 
-CandidateGrid::CandidateGrid(const Position& position)
+CandidateGrid::CandidateGrid(const Grid& position)
 {
     for (int cell = 1; cell <= CellCount; ++cell) {
         if (!position.isEmpty(cell))
@@ -124,7 +124,7 @@ std::string groupName(const std::vector<std::uint8_t>& cells)
     return cellGroupName(toCells(cells));
 }
 
-std::optional<Deduction> findNakedSubset(const Position& position, int size, const TechniqueInfo& technique)
+std::optional<Deduction> findNakedSubset(const Grid& position, int size, const TechniqueInfo& technique)
 {
     const CandidateGrid grid(position);
     for (int unit = 0; unit < UnitCount; ++unit) {
@@ -175,7 +175,7 @@ std::optional<Deduction> findNakedSubset(const Position& position, int size, con
     return std::nullopt;
 }
 
-std::optional<Deduction> findHiddenSubset(const Position& position, int size, const TechniqueInfo& technique)
+std::optional<Deduction> findHiddenSubset(const Grid& position, int size, const TechniqueInfo& technique)
 {
     const CandidateGrid grid(position);
     for (int unit = 0; unit < UnitCount; ++unit) {
@@ -218,7 +218,7 @@ std::optional<Deduction> findHiddenSubset(const Position& position, int size, co
     return std::nullopt;
 }
 
-std::optional<Deduction> findFish(const Position& position, int size, const TechniqueInfo& technique)
+std::optional<Deduction> findFish(const Grid& position, int size, const TechniqueInfo& technique)
 {
     const CandidateGrid grid(position);
     for (int digit = 1; digit <= DigitCount; ++digit) {

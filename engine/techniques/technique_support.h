@@ -153,7 +153,7 @@ struct CandidateGrid
     std::array<CellSet, DigitCount> cellsWith {}; // by digit - 1
     CellSet emptyCells;
 
-    explicit CandidateGrid(const Position& position);
+    explicit CandidateGrid(const Grid& position);
 
     CandidateMask at(int cell) const { return marks[cell - 1]; }
     bool has(int cell, int digit) const { return (marks[cell - 1] & digitBit(digit)) != 0; }
@@ -215,11 +215,11 @@ std::string groupName(const std::vector<std::uint8_t>& cells);
 // --- Searches shared by techniques that differ only in size ---
 
 // `size` cells of one unit that together hold only `size` digits.
-std::optional<Deduction> findNakedSubset(const Position& position, int size, const TechniqueInfo& technique);
+std::optional<Deduction> findNakedSubset(const Grid& position, int size, const TechniqueInfo& technique);
 // `size` digits of one unit that together lie in only `size` cells.
-std::optional<Deduction> findHiddenSubset(const Position& position, int size, const TechniqueInfo& technique);
+std::optional<Deduction> findHiddenSubset(const Grid& position, int size, const TechniqueInfo& technique);
 // A digit that lies in `size` rows only in `size` columns, or the other way round.
-std::optional<Deduction> findFish(const Position& position, int size, const TechniqueInfo& technique);
+std::optional<Deduction> findFish(const Grid& position, int size, const TechniqueInfo& technique);
 
 // Two conjugate pairs of one digit (strong links) joined where one end of
 // each shares a unit (the weak link): one of the two far ends holds the

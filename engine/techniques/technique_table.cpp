@@ -36,7 +36,7 @@ std::span<const TechniqueInfo* const> humanTechniques()
     return Table;
 }
 
-std::optional<Deduction> simplestHumanDeduction(const Position& position, bool uniquenessAllowed)
+std::optional<Deduction> simplestHumanDeduction(const Grid& position, bool uniquenessAllowed)
 {
     for (const TechniqueInfo* technique : Table) {
         if (technique->assumesUniqueness && !uniquenessAllowed)

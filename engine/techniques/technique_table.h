@@ -52,6 +52,6 @@ std::span<const TechniqueInfo* const> humanTechniques();
 // The first deduction of the simplest technique that changes something on
 // the position. Techniques that assume a single solution are tried only with
 // `uniquenessAllowed` (a puzzle the counter proves unique).
-std::optional<Deduction> simplestHumanDeduction(const Position& position, bool uniquenessAllowed);
+std::optional<Deduction> simplestHumanDeduction(const Grid& position, bool uniquenessAllowed);
 
 } // namespace sudoku::human

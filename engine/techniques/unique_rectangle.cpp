@@ -20,7 +20,7 @@ std::string reason(const Deduction& d)
         + " is neither, assuming the puzzle has one solution";
 }
 
-std::optional<Deduction> find(const Position& position)
+std::optional<Deduction> find(const Grid& position)
 {
     const CandidateGrid grid(position);
     for (int row1 = 0; row1 < 9; ++row1) {

@@ -25,7 +25,7 @@ std::string reason(const Deduction& d)
         + cellName(d.cells[3]) + " sees " + b + ", so " + a + " or " + b + " is " + digitChar(y);
 }
 
-std::optional<Deduction> find(const Position& position)
+std::optional<Deduction> find(const Grid& position)
 {
     const CandidateGrid grid(position);
     const CellSet bivalue = grid.bivalueCells();

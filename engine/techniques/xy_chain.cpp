@@ -40,7 +40,7 @@ constexpr int stateOf(int cell, int digit)
 }
 constexpr int StateCount = CellCount * DigitCount;
 
-std::optional<Deduction> find(const Position& position)
+std::optional<Deduction> find(const Grid& position)
 {
     const CandidateGrid grid(position);
     const CellSet bivalue = grid.bivalueCells();

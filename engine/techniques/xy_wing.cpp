@@ -21,7 +21,7 @@ std::string reason(const Deduction& d)
         + digitChar(d.digits[2]);
 }
 
-std::optional<Deduction> find(const Position& position)
+std::optional<Deduction> find(const Grid& position)
 {
     const CandidateGrid grid(position);
     const CellSet bivalue = grid.bivalueCells();

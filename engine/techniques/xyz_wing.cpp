@@ -26,7 +26,7 @@ std::string reason(const Deduction& d)
         + "; one of the three is " + digitChar(z);
 }
 
-std::optional<Deduction> find(const Position& position)
+std::optional<Deduction> find(const Grid& position)
 {
     const CandidateGrid grid(position);
     const CellSet bivalue = grid.bivalueCells();

@@ -20,7 +20,7 @@ namespace {
 using human::humanTechniques;
 
 // Fills the cell and takes the digit out of its peers' candidates.
-void place(Position& position, int cell, int digit)
+void place(Grid& position, int cell, int digit)
 {
     position.board[cell - 1] = digitChar(digit);
     position.candidates[cell - 1] = 0;
@@ -32,7 +32,7 @@ void place(Position& position, int cell, int digit)
 }
 
 // One naked or hidden single, if there is one.
-bool placeSingle(Position& position)
+bool placeSingle(Grid& position)
 {
     for (int cell = 1; cell <= CellCount; ++cell) {
         const CandidateMask candidates = position.candidatesOf(cell);
@@ -77,7 +77,7 @@ bool readsLikeAChange(const std::string& text)
 }
 
 // What is wrong with a deduction on a position, given the solution; empty if nothing.
-std::string faultOf(const Deduction& deduction, const Position& position, const std::string& solution)
+std::string faultOf(const Deduction& deduction, const Grid& position, const std::string& solution)
 {
     if (deduction.changes.empty())
         return "no change";
@@ -132,7 +132,7 @@ TEST(HumanTechniquesOverCollections, EveryDeductionAgreesWithTheSolution)
             const SolutionCount count = countSolutions(board);
             ASSERT_EQ(count.kind, SolutionKind::Unique) << collection.file << " " << number + 1;
             ++puzzles;
-            Position position = test::positionFrom(boards[number]);
+            Grid position = test::positionFrom(boards[number]);
             while (true) {
                 while (placeSingle(position)) { }
                 if (std::all_of(position.board.begin(), position.board.end(), isDigitChar)) {

@@ -57,7 +57,7 @@ struct Found
 {
     const char* name;
     const TechniqueInfo* technique;
-    Position position;
+    Grid position;
     std::string text; // deductionText
     std::string changed; // the changed cells
     std::string pattern; // patternCells
@@ -210,7 +210,7 @@ struct NotFound
 {
     const char* name;
     const TechniqueInfo* technique;
-    Position position;
+    Grid position;
 };
 
 void PrintTo(const NotFound& notFound, std::ostream* os)
@@ -268,7 +268,7 @@ std::vector<NotFound> notFoundCases()
                 { "r3c5:12", "r6c5:34", "r9c5:14", "r8c5:19" }) },
         { "BugTwoCellsWithThree", &BugPlusOne,
             [] {
-                Position position = test::positionFromPencilMarks(BugGrid);
+                Grid position = test::positionFromPencilMarks(BugGrid);
                 position.candidates[test::cellNamed("r9c9") - 1] |= digitBit(9);
                 return position;
             }() },
@@ -332,7 +332,7 @@ TEST(HumanTechniqueTable, OnlyUniqueRectangleAndBugAssumeOneSolutionAndSaySo)
 TEST(SimplestHumanDeduction, TakesTheSimplestTechniqueThatApplies)
 {
     // The rectangle's corners r1c1 and r1c5 are also a naked pair of row 1.
-    const Position rectangle = positionFrom(Empty, { "r1c1 r1c5 r2c1:37", "r2c5:379" });
+    const Grid rectangle = positionFrom(Empty, { "r1c1 r1c5 r2c1:37", "r2c5:379" });
     const std::optional<Deduction> deduction = human::simplestHumanDeduction(rectangle, true);
     ASSERT_TRUE(deduction.has_value());
     EXPECT_EQ(deduction->technique, &human::NakedPair);
@@ -341,7 +341,7 @@ TEST(SimplestHumanDeduction, TakesTheSimplestTechniqueThatApplies)
 
 TEST(SimplestHumanDeduction, UsesUniquenessOnlyWhenAllowed)
 {
-    const Position bug = test::positionFromPencilMarks(BugGrid);
+    const Grid bug = test::positionFromPencilMarks(BugGrid);
     const std::optional<Deduction> allowed = human::simplestHumanDeduction(bug, true);
     ASSERT_TRUE(allowed.has_value());
     EXPECT_EQ(allowed->technique, &human::BugPlusOne);

@@ -272,7 +272,7 @@ TEST_F(Technique, HiddenPairKeepsOnlyItsTwoDigits)
 
 // --- Band patterns ---
 
-TEST(Position, MovesWithinTheBand)
+TEST(Grid, MovesWithinTheBand)
 {
     EXPECT_EQ(Position(1, 11), 13);
     EXPECT_EQ(Position(1, 23), 25);

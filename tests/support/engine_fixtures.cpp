@@ -93,7 +93,7 @@ std::vector<int> cellsNamed(std::string_view names)
     return cells;
 }
 
-struct Position positionFrom(std::string_view board, std::initializer_list<std::string_view> edits)
+struct Grid positionFrom(std::string_view board, std::initializer_list<std::string_view> edits)
 {
     std::string cells;
     for (const char ch : board) {
@@ -102,7 +102,7 @@ struct Position positionFrom(std::string_view board, std::initializer_list<std::
     }
     if (cells.size() != CellCount)
         throw std::invalid_argument("a board needs 81 cells");
-    struct Position position;
+    struct Grid position;
     for (int cell = 1; cell <= CellCount; ++cell)
         position.board[cell - 1] = isDigitChar(cells[cell - 1]) ? cells[cell - 1] : EmptyCell;
     for (int cell = 1; cell <= CellCount; ++cell) {
@@ -136,9 +136,9 @@ struct Position positionFrom(std::string_view board, std::initializer_list<std::
     return position;
 }
 
-struct Position positionFromPencilMarks(std::string_view grid)
+struct Grid positionFromPencilMarks(std::string_view grid)
 {
-    struct Position position;
+    struct Grid position;
     int cell = 0;
     std::size_t at = 0;
     while (at < grid.size()) {
@@ -168,7 +168,7 @@ struct Position positionFromPencilMarks(std::string_view grid)
     return position;
 }
 
-std::string pencilMarks(const struct Position& position)
+std::string pencilMarks(const struct Grid& position)
 {
     std::string text;
     for (int cell = 1; cell <= CellCount; ++cell) {

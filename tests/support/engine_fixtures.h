@@ -4,7 +4,7 @@
 // '0' for an empty cell) and a painter that records what it is asked to paint.
 
 #include "cell_painter.h"
-#include "position.h"
+#include "grid.h"
 #include "puzzle_state.h"
 
 #include <string>
@@ -23,7 +23,7 @@ CandidateMask mask(std::string_view digits);
 std::string candidateString(CandidateMask mask);
 
 // --- Positions, for the techniques that read a board with its candidates ---
-// (Written `struct Position`: the band patterns' Position() of calcs.h hides
+// (Written `struct Grid`: the band patterns' Position() of calcs.h hides
 // the type's name wherever both are seen.)
 
 // The cell a name like "r3c5" gives.
@@ -39,14 +39,14 @@ std::vector<int> cellsNamed(std::string_view names);
 // "cells:digits", gives those cells exactly these candidates
 // ("r1c1 r5c5:37"), and "cells:-digits" takes the digits out of them
 // ("r2c1245689:-4").
-struct Position positionFrom(std::string_view board, std::initializer_list<std::string_view> edits = {});
+struct Grid positionFrom(std::string_view board, std::initializer_list<std::string_view> edits = {});
 
 // A position from a pencil-mark grid as Copy Pencil Marks writes it: 81
 // cells, each a digit (filled), its candidates (two or more digits) or '.'
 // (empty without candidates); '|', '+' and '-' are decoration.
-struct Position positionFromPencilMarks(std::string_view grid);
+struct Grid positionFromPencilMarks(std::string_view grid);
 // The same grid written back, one board row a line, for messages.
-std::string pencilMarks(const struct Position& position);
+std::string pencilMarks(const struct Grid& position);
 
 // The puzzles of a collection in the project's puzzle folder, one
 // 81-character line each (e.g. "top95.txt").

@@ -1,6 +1,7 @@
 #pragma once
 
-// A position: the board and the candidates of every cell, as a plain value.
+// A grid: the board and the candidates of every cell, as a plain value (a
+// position of the puzzle; not named so, for the band pattern's Position).
 // What a puzzle file keeps, what a step log replays, and what the techniques
 // outside the solving loop read.
 
@@ -10,7 +11,7 @@
 
 namespace sudoku {
 
-struct Position
+struct Grid
 {
     std::array<char, CellCount> board {}; // ' ' or '1'..'9', by cell - 1
     std::array<CandidateMask, CellCount> candidates {}; // by cell - 1; empty for a filled cell
@@ -21,7 +22,7 @@ struct Position
     CandidateMask candidatesOf(int cell) const { return candidates[cell - 1]; }
     bool hasCandidate(int cell, int digit) const { return (candidates[cell - 1] & digitBit(digit)) != 0; }
 
-    friend bool operator==(const Position&, const Position&) = default;
+    friend bool operator==(const Grid&, const Grid&) = default;
 };
 
 } // namespace sudoku

@@ -1,0 +1,214 @@
+#include "ladder.h"
+
+#include "bit_tricks.h"
+#include "calcs.h"
+#include "state_position.h"
+#include "techniques/technique_table.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace sudoku {
+
+namespace {
+
+// The loop's own steps on the rating scale; their words are the step's own.
+const TechniqueInfo OwnCandidateScan { "Candidate Scan", 0, 10, true, false, nullptr, nullptr };
+const TechniqueInfo OwnHiddenSingle { "Hidden Single", 1, 15, true, false, nullptr, nullptr };
+const TechniqueInfo OwnNakedSingle { "Naked Single", 2, 23, true, false, nullptr, nullptr };
+const TechniqueInfo OwnPointing { "Pointing", 3, 26, true, false, nullptr, nullptr };
+const TechniqueInfo OwnBandSegment { "Band Segment", 4, 27, true, false, nullptr, nullptr };
+const TechniqueInfo OwnNakedPair { "Naked Pair", 5, 30, true, false, nullptr, nullptr };
+const TechniqueInfo OwnHiddenPair { "Hidden Pair", 6, 34, true, false, nullptr, nullptr };
+
+class FirstStep : public StepRecorder
+{
+public:
+    explicit FirstStep(PuzzleState& state)
+        : m_state(state)
+    {
+    }
+    void record(const Step& step) override
+    {
+        if (!taken)
+            taken = step;
+        m_state.haltSolving();
+    }
+    std::optional<Step> taken;
+
+private:
+    PuzzleState& m_state;
+};
+
+void clearFromPeers(Grid& position, int cell, int digit)
+{
+    const CandidateMask off = static_cast<CandidateMask>(~digitBit(digit));
+    for (const UnitCells& unit : { rowCells(rowOf(cell)), columnCells(columnOf(cell)), boxCells(boxStartOf(cell)) }) {
+        for (const int peer : unit)
+            position.candidates[peer - 1] &= off;
+    }
+}
+
+bool solved(const Grid& position)
+{
+    return std::none_of(position.board.begin(), position.board.end(), [](char ch) { return ch == EmptyCell; });
+}
+
+bool deadEnd(const Grid& position)
+{
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (position.isEmpty(cell) && position.candidatesOf(cell) == 0)
+            return true;
+    }
+    return false;
+}
+
+Step placement(int cell, int digit, StepTechnique technique)
+{
+    Step step { .kind = StepKind::Placement, .technique = technique };
+    step.cell = static_cast<std::uint8_t>(cell);
+    step.digit = static_cast<std::uint8_t>(digit);
+    return step;
+}
+
+// The singles a person spots first, without the look-ahead of the solving
+// loop: a digit with one place left in a unit (the simplest), then a cell
+// with one candidate left.
+std::optional<Step> nextSingle(const Grid& position)
+{
+    for (int index = 0; index < 27; ++index) {
+        const Unit unit { static_cast<UnitKind>(1 + index / 9), static_cast<std::uint8_t>(index % 9) };
+        const UnitCells cells = unitCells(unit);
+        bits::SingleTally tally;
+        CandidateMask placed = 0;
+        for (const int cell : cells) {
+            tally.add(position.candidatesOf(cell));
+            if (!position.isEmpty(cell))
+                placed |= digitBit(position.digit(cell));
+        }
+        const CandidateMask once = static_cast<CandidateMask>(tally.exactlyOnce() & ~placed);
+        if (once == 0)
+            continue;
+        const int digit = bits::LowDigit(once);
+        for (const int cell : cells) {
+            if (position.hasCandidate(cell, digit)) {
+                Step step = placement(cell, digit, StepTechnique::HiddenSingle);
+                step.unit = unit.kind;
+                step.unitIndex = unit.index;
+                return step;
+            }
+        }
+    }
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (position.isEmpty(cell) && bits::NumBitsSet(position.candidatesOf(cell)) == 1)
+            return placement(cell, bits::LowDigit(position.candidatesOf(cell)), StepTechnique::NakedSingle);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Step> ownNextStep(const Grid& position)
+{
+    const auto state = std::make_unique<PuzzleState>();
+    loadPosition(*state, position);
+    FirstStep first(*state);
+    state->setStepRecorder(&first);
+    state->Changed = true;
+    RunScan(*state);
+    return first.taken;
+}
+
+void applyWithScan(Grid& position, const Step& step)
+{
+    applyStep(position, step);
+    if (step.kind == StepKind::Placement)
+        clearFromPeers(position, step.cell, step.digit);
+}
+
+void applyWithScan(Grid& position, const Deduction& deduction)
+{
+    applyDeduction(position, deduction);
+    for (const Change& change : deduction.changes) {
+        if (change.kind == Change::Kind::Placement)
+            clearFromPeers(position, change.cell, change.digit);
+    }
+}
+
+const TechniqueInfo& ownTechniqueInfo(const Step& step)
+{
+    switch (step.technique) {
+    case StepTechnique::NakedSingle:
+        return OwnNakedSingle;
+    case StepTechnique::HiddenSingle:
+        return OwnHiddenSingle;
+    case StepTechnique::NakedPair:
+        return OwnNakedPair;
+    case StepTechnique::Pointing:
+        return OwnPointing;
+    case StepTechnique::HiddenPair:
+        return OwnHiddenPair;
+    case StepTechnique::BandSegment:
+        return OwnBandSegment;
+    default:
+        return OwnCandidateScan;
+    }
+}
+
+Rating ratePuzzle(std::string_view puzzle)
+{
+    Rating rating;
+    std::string board(puzzle);
+    std::replace_if(board.begin(), board.end(), [](char ch) { return !isDigitChar(ch); }, EmptyCell);
+    rating.solutions = countSolutions(board).kind;
+    const bool unique = rating.solutions == SolutionKind::Unique;
+    Grid position = givensPosition(puzzle);
+    auto use = [&](const TechniqueInfo& technique) {
+        if (std::find(rating.used.begin(), rating.used.end(), &technique) == rating.used.end())
+            rating.used.push_back(&technique);
+        if (rating.hardest == nullptr || technique.score > rating.hardest->score)
+            rating.hardest = &technique;
+    };
+    while (!solved(position)) {
+        if (deadEnd(position)) {
+            rating.needsTrial = true;
+            break;
+        }
+        if (const std::optional<Step> single = nextSingle(position)) {
+            applyWithScan(position, *single);
+            use(ownTechniqueInfo(*single));
+            continue;
+        }
+        if (const std::optional<Step> step = ownNextStep(position)) {
+            applyWithScan(position, *step);
+            use(ownTechniqueInfo(*step));
+            continue;
+        }
+        if (const std::optional<Deduction> deduction = human::simplestHumanDeduction(position, unique)) {
+            applyWithScan(position, *deduction);
+            use(*deduction->technique);
+            continue;
+        }
+        rating.needsTrial = true;
+        break;
+    }
+    rating.score = rating.needsTrial ? TrialScore : rating.hardest ? rating.hardest->score : 0;
+    return rating;
+}
+
+std::string ratingText(const Rating& rating)
+{
+    std::string text = rating.needsTrial ? "Trial" : rating.hardest ? std::string(rating.hardest->name) : "Givens";
+    text += ' ' + std::to_string(rating.score / 10) + '.' + std::to_string(rating.score % 10) + ' ';
+    switch (rating.solutions) {
+    case SolutionKind::None:
+        return text + "none";
+    case SolutionKind::Unique:
+        return text + "unique";
+    case SolutionKind::Multiple:
+        return text + "multiple";
+    }
+    return text;
+}
+
+} // namespace sudoku
