@@ -26,8 +26,7 @@ class FirstStep : public StepRecorder
 public:
     explicit FirstStep(PuzzleState& state)
         : m_state(state)
-    {
-    }
+    { }
     void record(const Step& step) override
     {
         if (!taken)
@@ -43,7 +42,8 @@ private:
 void clearFromPeers(Grid& position, int cell, int digit)
 {
     const CandidateMask off = static_cast<CandidateMask>(~digitBit(digit));
-    for (const UnitCells& unit : { rowCells(rowOf(cell)), columnCells(columnOf(cell)), boxCells(boxStartOf(cell)) }) {
+    for (const UnitCells& unit :
+        { rowCells(rowOf(cell)), columnCells(columnOf(cell)), boxCells(boxStartOf(cell)) }) {
         for (const int peer : unit)
             position.candidates[peer - 1] &= off;
     }
@@ -51,7 +51,8 @@ void clearFromPeers(Grid& position, int cell, int digit)
 
 bool solved(const Grid& position)
 {
-    return std::none_of(position.board.begin(), position.board.end(), [](char ch) { return ch == EmptyCell; });
+    return std::none_of(
+        position.board.begin(), position.board.end(), [](char ch) { return ch == EmptyCell; });
 }
 
 bool deadEnd(const Grid& position)
@@ -106,6 +107,12 @@ std::optional<Step> nextSingle(const Grid& position)
     return std::nullopt;
 }
 
+Change changeOf(const Step& step)
+{
+    return { step.kind == StepKind::Placement ? Change::Kind::Placement : Change::Kind::Elimination,
+        step.cell, step.digit };
+}
+
 } // namespace
 
 std::optional<Step> ownNextStep(const Grid& position)
@@ -155,11 +162,12 @@ const TechniqueInfo& ownTechniqueInfo(const Step& step)
     }
 }
 
-Rating ratePuzzle(std::string_view puzzle)
+Rating ratePuzzle(std::string_view puzzle, const LadderObserver& observe)
 {
     Rating rating;
     std::string board(puzzle);
-    std::replace_if(board.begin(), board.end(), [](char ch) { return !isDigitChar(ch); }, EmptyCell);
+    std::replace_if(
+        board.begin(), board.end(), [](char ch) { return !isDigitChar(ch); }, EmptyCell);
     rating.solutions = countSolutions(board).kind;
     const bool unique = rating.solutions == SolutionKind::Unique;
     Grid position = givensPosition(puzzle);
@@ -174,17 +182,19 @@ Rating ratePuzzle(std::string_view puzzle)
             rating.needsTrial = true;
             break;
         }
-        if (const std::optional<Step> single = nextSingle(position)) {
-            applyWithScan(position, *single);
-            use(ownTechniqueInfo(*single));
-            continue;
-        }
-        if (const std::optional<Step> step = ownNextStep(position)) {
+        std::optional<Step> step = nextSingle(position);
+        if (!step)
+            step = ownNextStep(position);
+        if (step) {
+            if (observe)
+                observe(position, { changeOf(*step) }, ownTechniqueInfo(*step));
             applyWithScan(position, *step);
             use(ownTechniqueInfo(*step));
             continue;
         }
         if (const std::optional<Deduction> deduction = human::simplestHumanDeduction(position, unique)) {
+            if (observe)
+                observe(position, deduction->changes, *deduction->technique);
             applyWithScan(position, *deduction);
             use(*deduction->technique);
             continue;
@@ -198,7 +208,9 @@ Rating ratePuzzle(std::string_view puzzle)
 
 std::string ratingText(const Rating& rating)
 {
-    std::string text = rating.needsTrial ? "Trial" : rating.hardest ? std::string(rating.hardest->name) : "Givens";
+    std::string text = rating.needsTrial ? "Trial"
+        : rating.hardest                 ? std::string(rating.hardest->name)
+                                         : "Givens";
     text += ' ' + std::to_string(rating.score / 10) + '.' + std::to_string(rating.score % 10) + ' ';
     switch (rating.solutions) {
     case SolutionKind::None:

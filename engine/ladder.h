@@ -15,6 +15,7 @@
 #include "solution_counter.h"
 #include "step_log.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,10 +48,15 @@ struct Rating
 // The trial's place on the scale: beyond every technique of the ladder.
 inline constexpr int TrialScore = 90;
 
+// Sees each rung climbed: the grid before it, the changes it made and the
+// technique that made them.
+using LadderObserver = std::function<void(
+    const Grid& before, const std::vector<Change>& changes, const TechniqueInfo& technique)>;
+
 // Climbs the ladder from the givens of a puzzle (81 characters, '1'..'9' a
 // given, anything else empty) until the board is solved or the ladder is
 // stuck.
-Rating ratePuzzle(std::string_view puzzle);
+Rating ratePuzzle(std::string_view puzzle, const LadderObserver& observe = {});
 
 // "XY-Chain 6.6 unique", "Trial 9.0 unique", "Naked Single 2.3 multiple".
 std::string ratingText(const Rating& rating);

@@ -2,6 +2,7 @@
 
 #include "check_command.h"
 #include "ordered_workers.h"
+#include "rate_command.h"
 #include "replay_command.h"
 #include "solve_command.h"
 
@@ -31,6 +32,7 @@ Commands:
   solve      work puzzles in bulk, one 81-character line each
   check      count the solutions of puzzles: none, unique or multiple
   replay     run a script of user actions and print state dumps
+  rate       rate puzzles by the hardest technique they need
 
 Options:
   --help     show this help and exit
@@ -90,6 +92,34 @@ cells ('.' for an empty one), a space and
   none       no solution
   unique     exactly one solution
   multiple   more than one solution
+
+Options:
+  --jobs N    share the puzzles out among N threads (default: the number
+              of cores); the output is the same for every N
+  --help      show this help and exit
+
+A line that is not a puzzle, or a grid that is not one, is reported as
+"line N: WHAT" on standard error and skipped. Exit status: 0 when every line
+was read as a puzzle, 1 when a line was skipped, 2 for a usage error or a
+FILE that cannot be read.
+)";
+
+constexpr std::string_view RateHelpText = R"(Usage: sudoku-helper-cli rate [--jobs N] [FILE]
+
+Reads puzzles as 'check' does (one 81-character line each, or grids), from
+FILE, or from standard input when FILE is missing or "-", and works each
+from its givens with the helper's techniques, simplest first: the singles,
+the solving loop's own techniques, then the human techniques of the hint
+(Claiming, X-Wing, ..., XY-Chain). One line per puzzle on standard output:
+the puzzle's 81 cells ('.' for an empty one), the hardest technique it
+needed (or "Trial" when the techniques got stuck before the board was
+solved, "Givens" when nothing was needed), its score on the explainer
+scale (one decimal; a trial counts 9.0) and the solution count:
+  none       no solution
+  unique     exactly one solution
+  multiple   more than one solution
+Techniques that assume a single solution (Unique Rectangle, BUG+1) are used
+only for a puzzle with exactly one.
 
 Options:
   --jobs N    share the puzzles out among N threads (default: the number
@@ -315,6 +345,17 @@ int runCheck(std::span<const std::string_view> words, std::istream& standardInpu
         [](const Arguments&) {});
 }
 
+int runRate(std::span<const std::string_view> words, std::istream& standardInput, std::ostream& out,
+    std::ostream& err)
+{
+    return runCommand(
+        words, "rate", { false, true }, RateHelpText, standardInput, out, err,
+        [&](std::istream& in, const Arguments& arguments) {
+            return rateStream(in, out, err, jobsOf(arguments));
+        },
+        [](const Arguments&) {});
+}
+
 int runReplay(std::span<const std::string_view> words, std::istream& standardInput, std::ostream& out,
     std::ostream& err)
 {
@@ -339,6 +380,10 @@ std::string_view checkHelp()
 {
     return CheckHelpText;
 }
+std::string_view rateHelp()
+{
+    return RateHelpText;
+}
 std::string_view replayHelp()
 {
     return ReplayHelpText;
@@ -348,7 +393,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
     std::ostream& out, std::ostream& err)
 {
     if (arguments.empty())
-        return usageError(err, "", "a command is needed: solve, check or replay");
+        return usageError(err, "", "a command is needed: solve, check, rate or replay");
     const std::string_view command = arguments.front();
     const std::span<const std::string_view> rest = arguments.subspan(1);
     if (command == "--help") {
@@ -363,6 +408,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
         return runSolve(rest, standardInput, out, err);
     if (command == "check")
         return runCheck(rest, standardInput, out, err);
+    if (command == "rate")
+        return runRate(rest, standardInput, out, err);
     if (command == "replay")
         return runReplay(rest, standardInput, out, err);
     if (command.starts_with("-"))

@@ -19,6 +19,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
 std::string_view mainHelp();
 std::string_view solveHelp();
 std::string_view checkHelp();
+std::string_view rateHelp();
 std::string_view replayHelp();
 
 } // namespace sudoku::cli

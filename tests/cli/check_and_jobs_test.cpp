@@ -173,7 +173,7 @@ std::string mixedInput(int puzzles)
 
 TEST(Jobs, AnyNumberOfJobsGivesTheOutputOfOne)
 {
-    for (const char* command : { "check", "solve" }) {
+    for (const char* command : { "check", "solve", "rate" }) {
         SCOPED_TRACE(command);
         const std::string input = mixedInput(std::string_view(command) == "check" ? 1500 : 300);
         const Outcome one = run({ command, "--jobs", "1" }, input);

@@ -1,0 +1,95 @@
+// The ladder of the hint and the rating: what it rates a puzzle, and that
+// every change it makes on the way is true of the solution.
+
+#include "ladder.h"
+#include "puzzle_collection.h"
+#include "solution_counter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace sudoku {
+namespace {
+
+struct RatingCase
+{
+    const char* name;
+    std::string puzzle;
+    std::string expected;
+};
+
+class Rate : public ::testing::TestWithParam<RatingCase>
+{
+};
+
+TEST_P(Rate, NamesTheHardestTechniqueItsScoreAndTheCount)
+{
+    EXPECT_EQ(ratingText(ratePuzzle(GetParam().puzzle)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Puzzles, Rate,
+    ::testing::Values(RatingCase { "hidden_singles",
+                          "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
+                          "Hidden Single 1.5 unique" },
+        // top95 no. 4, 5 and 15: stuck for the loop's own techniques.
+        RatingCase { "w_wing",
+            "48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5....",
+            "W-Wing 4.3 unique" },
+        RatingCase { "two_string_kite",
+            "....14....3....2...7..........9...3.6.1.............8.2.....1.4....5.6.....7.8...",
+            "2-String Kite 4.1 unique" },
+        RatingCase { "naked_triple",
+            "1.....3.8.7.4..............2.3.1...........958.........5.6...7.....8.2...4.......",
+            "Naked Triple 3.6 unique" },
+        // top95 no. 7: beyond every technique of the ladder.
+        RatingCase { "trial",
+            "6.2.5.........3.4..........43...8....1....2........7..5..27...........81...6.....",
+            "Trial 9.0 unique" },
+        RatingCase { "solved",
+            "534678912672195348198342567859761423426853791713924856961537284287419635345286179",
+            "Givens 0.0 unique" },
+        RatingCase { "no_solution",
+            "531.7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
+            "Trial 9.0 none" },
+        RatingCase { "empty", std::string(81, '.'), "Trial 9.0 multiple" }),
+    [](const ::testing::TestParamInfo<RatingCase>& info) { return info.param.name; });
+
+// Every rung climbed, over whole collections: each change true of the
+// solution, each change on an empty cell holding that candidate; the
+// rating's hardest technique is the one of highest score among those used.
+TEST(RateCollections, EveryChangeIsTrueOfTheSolution)
+{
+    for (const char* collection : { "top95.txt", "top1465.txt", "sudoku17-first1000.txt" }) {
+        const std::vector<std::string> puzzles = loadPuzzleCollection(SUDOKU_PUZZLE_DIR, collection);
+        ASSERT_FALSE(puzzles.empty()) << collection;
+        for (std::size_t i = 0; i < puzzles.size(); i += 3) {
+            std::string board = puzzles[i];
+            std::replace(board.begin(), board.end(), '.', EmptyCell);
+            const SolutionCount count = countSolutions(board);
+            ASSERT_EQ(count.kind, SolutionKind::Unique) << collection << " " << i + 1;
+            int changes = 0;
+            const Rating rating = ratePuzzle(
+                puzzles[i], [&](const Grid& before, const std::vector<Change>& made, const TechniqueInfo&) {
+                    for (const Change& change : made) {
+                        ++changes;
+                        const int truth = count.solution[static_cast<std::size_t>(change.cell - 1)] - '0';
+                        ASSERT_TRUE(before.isEmpty(change.cell));
+                        ASSERT_TRUE(before.hasCandidate(change.cell, change.digit));
+                        if (change.kind == Change::Kind::Placement)
+                            ASSERT_EQ(change.digit, truth) << collection << " " << i + 1;
+                        else
+                            ASSERT_NE(change.digit, truth) << collection << " " << i + 1;
+                    }
+                });
+            ASSERT_GT(changes, 0);
+            ASSERT_FALSE(rating.used.empty());
+            for (const TechniqueInfo* used : rating.used)
+                ASSERT_LE(used->score, rating.hardest->score);
+        }
+    }
+}
+
+} // namespace
+} // namespace sudoku
