@@ -1,4 +1,5 @@
 #include "calcs.h"
+#include "loop_techniques.h"
 
 namespace sudoku {
 
@@ -173,5 +174,20 @@ void RunScan(PuzzleState& state)
     for (int index = 0; index < PassTechniqueCount; ++index)
         applyTechnique(state, index);
 }
+
+// --- As a deduction ---
+
+namespace {
+
+std::string scanReason(const Deduction& d)
+{
+    return std::string("seen by the ") + digitChar(d.digits.at(0)) + " in " + cellName(d.cells.at(0));
+}
+
+} // namespace
+
+const TechniqueInfo CandidateScanTechnique {
+    .name = "Candidate Scan", .order = 1, .score = 10, .inSolvingLoop = true, .reason = scanReason
+};
 
 } // namespace sudoku
