@@ -1,6 +1,5 @@
 #include "bit_tricks.h"
 #include "calcs.h"
-#include "loop_techniques.h"
 #include "trial_proof.h"
 
 #include <array>
@@ -27,7 +26,8 @@ std::uint8_t small(int value)
     return static_cast<std::uint8_t>(value);
 }
 
-// The board and candidates as they stand, for the reader of a trial's steps.
+// The board and candidates as they stand, for the reader of a trial's steps
+// (BoardAndCandidates: here Position names the band helper of calcs.h).
 BoardAndCandidates currentPosition(const PuzzleState& state)
 {
     BoardAndCandidates position;

@@ -1,5 +1,4 @@
 #include "calcs.h"
-#include "loop_techniques.h"
 
 namespace sudoku {
 

@@ -1,6 +1,5 @@
 #include "bit_tricks.h"
 #include "calcs.h"
-#include "loop_techniques.h"
 
 #include <array>
 

@@ -16,6 +16,7 @@
 //            digit 0), or a unit with no place for a digit (cell 0)
 
 #include "deduction.h"
+#include "step_log.h"
 
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ namespace sudoku {
 
 // The proof that `digit` in `cell` fails on `position`, or nothing (an empty
 // list) when singles alone do not reach a contradiction.
-std::vector<Link> singlesRefutation(const Position& position, int cell, int digit);
+// (BoardAndCandidates is Position: calcs.h declares a band helper of that name.)
+std::vector<Link> singlesRefutation(const BoardAndCandidates& position, int cell, int digit);
 
 // "6 in r3c5 => r3c7=1 (Naked Single) => r4c7=8 (Hidden Single in column 7)
 // => column 4 has no place for 7".

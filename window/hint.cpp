@@ -9,23 +9,11 @@ namespace sudoku {
 
 namespace {
 
-// Ends the look-ahead at the first step: the copy is thrown away half-way.
-struct FirstStepTaken
-{
-};
-
-class FirstStepCatcher : public StepRecorder
-{
-public:
-    void record(const Step& step) override
-    {
-        taken = step;
-        throw FirstStepTaken {};
-    }
-    std::optional<Step> taken;
-};
-
-std::optional<Step> nextStep(const PuzzleState& state)
+// The techniques' next deduction: the solving loop run on a detached copy,
+// read as deductions. The copy runs on to the end of its run, so that the
+// first use of a technique is told with every change it makes, as the log
+// would tell it; only the first is kept.
+std::optional<LogLine> nextDeduction(const PuzzleState& state)
 {
     const auto copy = std::make_unique<PuzzleState>(state, PuzzleState::Detached::Copy);
     // The techniques run whatever the entry mode: a hint is wanted most
@@ -34,12 +22,14 @@ std::optional<Step> nextStep(const PuzzleState& state)
     copy->ManualScan = false;
     copy->TrialActive = false;
     copy->RebuildCandidates = false;
-    FirstStepCatcher catcher;
-    copy->setStepRecorder(&catcher);
-    try {
-        RunScan(*copy);
-    } catch (const FirstStepTaken&) { }
-    return catcher.taken;
+    StepLog log;
+    copy->setStepRecorder(&log);
+    RunScan(*copy);
+    copy->setStepRecorder(nullptr);
+    if (log.steps().empty())
+        return std::nullopt;
+    std::vector<LogLine> lines = explainSteps(log.steps(), 0, log.trialPositions());
+    return std::move(lines.front());
 }
 
 } // namespace
@@ -57,15 +47,17 @@ Hint findHint(const PuzzleState& state)
         hint.kind = Hint::Kind::Contradiction;
         hint.deadCell = state.firstDeadCell();
         hint.changedCell = hint.deadCell;
+        hint.changedCells = { hint.deadCell };
         hint.text = "Contradiction: " + cellName(hint.deadCell) + " has no candidate left";
         return hint;
     }
-    if (const std::optional<Step> step = nextStep(state)) {
+    if (const std::optional<LogLine> next = nextDeduction(state)) {
         hint.kind = Hint::Kind::Step;
-        hint.step = step;
-        hint.text = stepText(*step);
-        hint.changedCell = changedCell(*step);
-        hint.justifyingCells = justifyingCells(*step);
+        hint.step = next->step;
+        hint.text = lineText(*next);
+        hint.changedCells = lineChangedCells(*next);
+        hint.changedCell = changedCell(next->step);
+        hint.justifyingCells = linePatternCells(*next);
         return hint;
     }
     hint.kind = Hint::Kind::Stuck;
@@ -80,6 +72,8 @@ Hint findHint(const PuzzleState& state)
         }
     }
     hint.changedCell = hint.trialCell;
+    if (hint.trialCell != 0)
+        hint.changedCells = { hint.trialCell };
     if (hint.trialCell == 0) {
         hint.text = "Stuck: no technique applies, and no cell has two candidates for Continue to try";
     } else {
