@@ -126,16 +126,16 @@ const DeductionCase Cases[] = {
     { "HiddenSingleRow",
         [](PuzzleState& s) {
             loadBoard(s, Empty);
-            setCandidates(s, { 1, 2, 4, 5, 6, 7, 8, 9 }, "1234");
-            setCandidateDigits(s, 3, "12345");
+            setCandidates(s, { 1, 2, 4, 5, 6, 7, 8, 9 }, "12346789");
+            setCandidateDigits(s, 3, "35");
         },
         HiddenSingleRows, "r1c3=5 Hidden Single: the only place for 5 in row 1", { 3 }, { row(0) },
         rowBut(0, 3) },
     { "HiddenSingleBox",
         [](PuzzleState& s) {
             loadBoard(s, Empty);
-            setCandidates(s, { 31, 32, 33, 40, 42, 49, 50, 51 }, "1234");
-            setCandidateDigits(s, 41, "12347");
+            setCandidates(s, { 31, 32, 33, 40, 42, 49, 50, 51 }, "12345689");
+            setCandidateDigits(s, 41, "47");
         },
         HiddenSingleBoxes, "r5c5=7 Hidden Single: the only place for 7 in box 5", { 41 }, { box(4) },
         { 31, 32, 33, 40, 42, 49, 50, 51 } },
@@ -182,7 +182,7 @@ const DeductionCase Cases[] = {
             setCandidateDigits(s, 1, "3579");
             setCandidateDigits(s, 11, "358");
         },
-        BoxPairDigits, "r1c1-7, r1c1-9, r2c2-8 Hidden Pair: in box 1, 3 and 5 lie only in r1c1 and r2c2",
+        BoxPairDigits, "r1c1-7, r2c2-8, r1c1-9 Hidden Pair: in box 1, 3 and 5 lie only in r1c1 and r2c2",
         { 1, 11 }, { box(0) }, {} },
     { "BandSegment", [](PuzzleState& s) { loadBoard(s, "5...........123......" + Empty.substr(21)); },
         BandPatterns,
@@ -301,8 +301,9 @@ TEST(TrialDeduction, ASolvingTrialRefutesTheOtherDigitBySinglesLinkByLink)
     place(trial.links[0].cell, trial.links[0].digit);
     // r3c4=7: the only place for 7 left in row 3.
     for (const int cell : rowCells(2)) {
-        if (cell != 22)
+        if (cell != 22) {
             EXPECT_FALSE(p.isEmpty(cell) && p.hasCandidate(cell, 7)) << cellName(cell);
+        }
     }
     EXPECT_TRUE(p.hasCandidate(22, 7));
     place(22, 7);

@@ -237,10 +237,13 @@ TEST(ActionLogText, EntriesThenTheirStepsIndented)
     typeDigit(form, 9);
     std::string text;
     appendLogText(text, form.actionLog(), 2);
-    EXPECT_EQ(text.substr(0, text.find("r2c3")),
-        "  New\n  Continue\n  9 typed in r2c1\n    r2c1=9 (typed)\n    r2c2-9 Candidate Scan: seen by the 9 "
-        "in "
-        "r2c1\n    ");
+    const std::string scan = "seen by the 9 in r2c1\n";
+    EXPECT_EQ(text.substr(0, text.find(scan) + scan.size()),
+        "  New\n  Continue\n  9 typed in r2c1\n    r2c1=9 (typed)\n    r2c2-9, r2c3-9, r2c4-9, r2c5-9, "
+        "r2c6-9, "
+        "r2c7-9, r2c8-9, r2c9-9, r3c1-9, r3c2-9, r3c3-9, r4c1-9, r5c1-9, r6c1-9, r7c1-9, r8c1-9, r9c1-9 "
+        "Candidate "
+        "Scan: seen by the 9 in r2c1\n");
 }
 
 // --- Recording changes nothing ---
