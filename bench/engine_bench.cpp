@@ -4,13 +4,15 @@
 // same run, so the figures compare on the same machine, and every puzzle's
 // end state must agree between the two. The same puzzles are typed with the
 // log of steps on and off, in the same run, puzzle by puzzle in turn, for
-// the cost of recording.
+// the cost of recording. The log is read as deductions, timed, with the
+// lines of --explain per puzzle before and after deductions.
 //
 //   engine_bench [--benchmark_filter=...]
 // prints the Google Benchmark table with the per-key figures as counters.
 
 #include "bench_support.h"
 #include "form_driver.h"
+#include "loop_techniques.h"
 #include "puzzle_collection.h"
 #include "reference_engine.h"
 #include "sudoku_form.h"
@@ -64,6 +66,7 @@ class LoggingEngine : public Engine
 {
 public:
     LoggingEngine() { m_form.setActionLogEnabled(true); }
+    const sudoku::ActionLog& log() const { return m_form.actionLog(); }
 };
 
 class Reference
@@ -228,6 +231,68 @@ void compareLogOnOff(benchmark::State& state, const std::string& file)
         trimmedMean(on.continueMicros), identical });
 }
 
+struct ReadingFigures
+{
+    std::string name;
+    double readMedian = 0;
+    double readMax = 0;
+    double stepLines = 0; // mean lines of --explain per puzzle, one per step
+    double deductionLines = 0; // one per deduction
+    double techniqueLines = 0; // one per deduction, the scan left out
+    double stepLinesMedian = 0;
+    double deductionLinesMedian = 0;
+    double techniqueLinesMedian = 0;
+};
+std::vector<ReadingFigures> readings;
+
+// The log read as deductions, as the steps panel and --explain read it:
+// each puzzle typed and continued with the log on (not timed), then the
+// lines of every entry made (timed). Also the lines of --explain per
+// puzzle: one per step as the log read before deductions, one per
+// deduction, and one per deduction without the candidate scan's.
+void readLog(benchmark::State& state, const std::string& file)
+{
+    const std::vector<std::string> puzzles = sudoku::loadPuzzleCollection(SUDOKU_PUZZLE_DIR, file);
+    std::vector<double> readMicros;
+    std::vector<double> stepLines;
+    std::vector<double> deductionLines;
+    std::vector<double> techniqueLines;
+    for (auto _ : state) {
+        for (const std::string& puzzle : puzzles) {
+            LoggingEngine solver;
+            for (int cell = 1; cell <= 81; ++cell) {
+                if (sudoku::isDigitChar(puzzle[cell - 1])) {
+                    solver.select(cell);
+                    solver.type(cell, puzzle[cell - 1] - '0');
+                }
+            }
+            solver.continueCommand();
+            const sudoku::ActionLog& log = solver.log();
+            const auto start = Clock::now();
+            std::vector<std::vector<sudoku::LogLine>> lines;
+            for (std::size_t i = 0; i < log.entries().size(); ++i)
+                lines.push_back(log.lines(i));
+            readMicros.push_back(micros(Clock::now() - start));
+            const double entries = static_cast<double>(log.entries().size());
+            double deductions = 0;
+            double techniques = 0;
+            for (const auto& entryLines : lines) {
+                deductions += static_cast<double>(entryLines.size());
+                for (const sudoku::LogLine& line : entryLines)
+                    techniques += line.deduction.technique != &sudoku::CandidateScanTechnique ? 1 : 0;
+            }
+            // The puzzle's own line, then the entries and their lines.
+            stepLines.push_back(1 + entries + static_cast<double>(log.allSteps().size()));
+            deductionLines.push_back(1 + entries + deductions);
+            techniqueLines.push_back(1 + entries + techniques);
+        }
+    }
+    state.counters["read_median_us"] = percentile(readMicros, 0.5);
+    readings.push_back({ file, percentile(readMicros, 0.5), percentile(readMicros, 1.0), mean(stepLines),
+        mean(deductionLines), mean(techniqueLines), percentile(stepLines, 0.5),
+        percentile(deductionLines, 0.5), percentile(techniqueLines, 0.5) });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -254,6 +319,12 @@ int main(int argc, char** argv)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }
+    for (const char* file : { "top1465.txt", "sudoku17-first1000.txt" }) {
+        benchmark::RegisterBenchmark(
+            (std::string("ReadLog/") + file).c_str(), [file](benchmark::State& s) { readLog(s, file); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -273,6 +344,14 @@ int main(int argc, char** argv)
             c.name.c_str(), c.offMedian, c.onMedian, c.onMedian / c.offMedian, c.offTrimmed, c.onTrimmed,
             c.onTrimmed / c.offTrimmed, c.continueOffTrimmed, c.continueOnTrimmed,
             c.continueOnTrimmed / c.continueOffTrimmed, c.identical ? "identical" : "DIFFERENT");
+    }
+    for (const ReadingFigures& r : readings) {
+        std::printf(
+            "%s: the log read as deductions per puzzle (typed givens, then Continue) median %.1f us, "
+            "max %.1f us; lines of solve --continue --explain per puzzle, mean (median): one per step "
+            "%.1f (%.0f), one per deduction %.1f (%.0f), --explain=techniques %.1f (%.0f)\n",
+            r.name.c_str(), r.readMedian, r.readMax, r.stepLines, r.stepLinesMedian, r.deductionLines,
+            r.deductionLinesMedian, r.techniqueLines, r.techniqueLinesMedian);
     }
     return 0;
 }

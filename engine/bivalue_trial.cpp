@@ -1,5 +1,6 @@
 #include "bit_tricks.h"
 #include "calcs.h"
+#include "trial_proof.h"
 
 #include <array>
 
@@ -25,11 +26,25 @@ std::uint8_t small(int value)
     return static_cast<std::uint8_t>(value);
 }
 
+// The board and candidates as they stand, for the reader of a trial's steps
+// (BoardAndCandidates: here Grid names the band helper of calcs.h).
+BoardAndCandidates currentPosition(const PuzzleState& state)
+{
+    BoardAndCandidates position;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        position.board[cell - 1] = state.Board(cell);
+        position.candidates[cell - 1] = state.candidateMask(cell);
+    }
+    return position;
+}
+
 // The tried digit failed; the other one is written next.
-void recordContradiction(PuzzleState& state, int cell, int failed, int other)
+void recordContradiction(
+    PuzzleState& state, const BoardAndCandidates& before, int cell, int failed, int other)
 {
     if (!state.recording())
         return;
+    state.stepRecorder()->recordTrialPosition(before);
     const int dead = state.firstDeadCell();
     state.recordStep([&] {
         Step step { .kind = StepKind::Elimination,
@@ -52,10 +67,11 @@ void recordContradiction(PuzzleState& state, int cell, int failed, int other)
 
 // The tried digit solved the board: the tried cell first, then every cell
 // that the trial filled, in order.
-void recordSolution(PuzzleState& state, const std::array<char, CellCount>& before, int cell, int digit)
+void recordSolution(PuzzleState& state, const BoardAndCandidates& before, int cell, int digit)
 {
     if (!state.recording())
         return;
+    state.stepRecorder()->recordTrialPosition(before);
     const auto placement = [&](int filled) {
         Step step { .kind = StepKind::Placement,
             .technique = StepTechnique::TrialSolution,
@@ -67,7 +83,7 @@ void recordSolution(PuzzleState& state, const std::array<char, CellCount>& befor
     };
     state.recordStep([&] { return placement(cell); });
     for (int filled = 1; filled <= CellCount; ++filled) {
-        if (filled != cell && before[filled - 1] == EmptyCell && !state.isEmpty(filled))
+        if (filled != cell && before.board[filled - 1] == EmptyCell && !state.isEmpty(filled))
             state.recordStep([&] { return placement(filled); });
     }
 }
@@ -90,11 +106,9 @@ void TrialStep(PuzzleState& state)
         const int lower = bits::LowDigit(mask);
         const int higher = bits::LowDigit(bits::ClearLowBit(mask));
         state.TakeSnapshot();
-        std::array<char, CellCount> before {};
-        if (state.recording()) {
-            for (int c = 1; c <= CellCount; ++c)
-                before[c - 1] = state.Board(c);
-        }
+        BoardAndCandidates before;
+        if (state.recording())
+            before = currentPosition(state);
 
         int placed = tryDigit(state, cell, lower);
         if (placed == Solved) {
@@ -103,7 +117,7 @@ void TrialStep(PuzzleState& state)
             return;
         }
         if (placed == Contradiction)
-            recordContradiction(state, cell, lower, higher);
+            recordContradiction(state, before, cell, lower, higher);
         state.RestoreSnapshot();
         if (placed == Contradiction) {
             // The higher digit is proven: painted (and propagated) while the
@@ -123,7 +137,7 @@ void TrialStep(PuzzleState& state)
             return;
         }
         if (placed == Contradiction)
-            recordContradiction(state, cell, higher, lower);
+            recordContradiction(state, before, cell, higher, lower);
         state.RestoreSnapshot();
         if (placed == Contradiction) {
             state.TrialActive = false;
@@ -147,5 +161,49 @@ void ContinueCommand(PuzzleState& state)
             return;
     }
 }
+
+// --- As a deduction ---
+
+namespace {
+
+std::string digitText(int digit)
+{
+    return std::string(1, digitChar(digit));
+}
+
+// Three kinds of trial deduction, told apart by their changes:
+//   the tried digit failed:   "r3c5-6, r3c5=4", the proof of the failure
+//   the tried digit solved:   "r2c4=7" (its cell), the refutation of the other digit
+//   the rest of the solution: the cells it filled, following from the trial
+std::string trialReason(const Deduction& d)
+{
+    const Change& first = d.changes.at(0);
+    const int tried = d.cells.at(0);
+    if (first.kind == Change::Kind::Elimination) {
+        if (!d.links.empty())
+            return proofText(d.links);
+        std::string text = digitText(first.digit) + " in " + cellName(first.cell);
+        if (d.cells.size() > 1)
+            text += " leaves " + cellName(d.cells[1]) + " without a candidate";
+        return text;
+    }
+    const int kept = d.digits.at(d.digits.size() - 1);
+    if (d.changes.size() == 1 && first.cell == tried) {
+        if (!d.links.empty())
+            return proofText(d.links);
+        if (d.digits.size() < 2)
+            return digitText(kept) + " in " + cellName(tried) + " solves the board";
+        return digitText(d.digits[0]) + " in " + cellName(tried) + " is not refuted by singles; "
+            + digitText(kept) + " is kept because it solves the board";
+    }
+    return "follows from the trial of " + digitText(kept) + " in " + cellName(tried)
+        + ", which solved the board";
+}
+
+} // namespace
+
+const TechniqueInfo TrialTechnique {
+    .name = "Trial", .order = 90, .score = 90, .inSolvingLoop = true, .reason = trialReason
+};
 
 } // namespace sudoku

@@ -105,8 +105,10 @@ std::vector<int> changedCells(const Deduction& deduction)
 std::vector<int> patternCells(const Deduction& deduction)
 {
     std::vector<int> cells(deduction.cells.begin(), deduction.cells.end());
-    for (const Link& link : deduction.links)
-        cells.push_back(link.cell);
+    for (const Link& link : deduction.links) {
+        if (link.cell != 0) // a link about a unit as a whole
+            cells.push_back(link.cell);
+    }
     sortUnique(cells);
     const std::vector<int> changed = changedCells(deduction);
     std::erase_if(cells, [&](int cell) { return std::binary_search(changed.begin(), changed.end(), cell); });

@@ -65,11 +65,11 @@ struct Link
 struct Deduction
 {
     const TechniqueInfo* technique = nullptr;
-    std::vector<Change> changes;
-    std::vector<std::uint8_t> cells; // pattern cells, in the order the words name them
-    std::vector<std::uint8_t> digits; // pattern digits
-    std::vector<Unit> units; // pattern units
-    std::vector<Link> links; // a chain's links, in order
+    std::vector<Change> changes {};
+    std::vector<std::uint8_t> cells {}; // pattern cells, in the order the words name them
+    std::vector<std::uint8_t> digits {}; // pattern digits
+    std::vector<Unit> units {}; // pattern units
+    std::vector<Link> links {}; // a chain's links, in order
     friend bool operator==(const Deduction&, const Deduction&) = default;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // A grid: the board and the candidates of every cell, as a plain value (a
-// position of the puzzle; not named so, for the band pattern's Position).
+// position of the puzzle; not named so, for the band pattern's Grid).
 // What a puzzle file keeps, what a step log replays, and what the techniques
 // outside the solving loop read.
 

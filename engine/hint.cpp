@@ -9,26 +9,29 @@ namespace sudoku {
 
 namespace {
 
-// Keeps the look-ahead's first step and halts the copy's solving there.
-class FirstStepCatcher : public StepRecorder
+// Keeps the look-ahead's steps and halts the copy's solving at the first:
+// the technique at work finishes its sweep, so its first use is told with
+// every change it makes, and nothing that follows from them is worked out.
+class FirstDeductionLog : public StepLog
 {
 public:
-    explicit FirstStepCatcher(PuzzleState& copy)
+    explicit FirstDeductionLog(PuzzleState& copy)
         : m_copy(copy)
-    { }
+    {
+    }
     void record(const Step& step) override
     {
-        if (!taken)
-            taken = step;
+        StepLog::record(step);
         m_copy.haltSolving();
     }
-    std::optional<Step> taken;
 
 private:
     PuzzleState& m_copy;
 };
 
-std::optional<Step> nextStep(const PuzzleState& state)
+// The techniques' next deduction: the solving loop run on a detached copy,
+// read as deductions; only the first is kept.
+std::optional<LogLine> nextDeduction(const PuzzleState& state)
 {
     const auto copy = std::make_unique<PuzzleState>(state, PuzzleState::Detached::Copy);
     // The techniques run whatever the entry mode: a hint is wanted most
@@ -37,10 +40,14 @@ std::optional<Step> nextStep(const PuzzleState& state)
     copy->ManualScan = false;
     copy->TrialActive = false;
     copy->RebuildCandidates = false;
-    FirstStepCatcher catcher(*copy);
-    copy->setStepRecorder(&catcher);
+    FirstDeductionLog log(*copy);
+    copy->setStepRecorder(&log);
     RunScan(*copy);
-    return catcher.taken;
+    copy->setStepRecorder(nullptr);
+    if (log.steps().empty())
+        return std::nullopt;
+    std::vector<LogLine> lines = explainSteps(log.steps(), 0, log.trialPositions());
+    return std::move(lines.front());
 }
 
 } // namespace
@@ -58,15 +65,17 @@ Hint findHint(const PuzzleState& state)
         hint.kind = Hint::Kind::Contradiction;
         hint.deadCell = state.firstDeadCell();
         hint.changedCell = hint.deadCell;
+        hint.changedCells = { hint.deadCell };
         hint.text = "Contradiction: " + cellName(hint.deadCell) + " has no candidate left";
         return hint;
     }
-    if (const std::optional<Step> step = nextStep(state)) {
+    if (const std::optional<LogLine> next = nextDeduction(state)) {
         hint.kind = Hint::Kind::Step;
-        hint.step = step;
-        hint.text = stepText(*step);
-        hint.changedCell = changedCell(*step);
-        hint.justifyingCells = justifyingCells(*step);
+        hint.step = next->step;
+        hint.text = lineText(*next);
+        hint.changedCells = lineChangedCells(*next);
+        hint.changedCell = changedCell(next->step);
+        hint.justifyingCells = linePatternCells(*next);
         return hint;
     }
     hint.kind = Hint::Kind::Stuck;
@@ -81,6 +90,8 @@ Hint findHint(const PuzzleState& state)
         }
     }
     hint.changedCell = hint.trialCell;
+    if (hint.trialCell != 0)
+        hint.changedCells = { hint.trialCell };
     if (hint.trialCell == 0) {
         hint.text = "Stuck: no technique applies, and no cell has two candidates for Continue to try";
     } else {

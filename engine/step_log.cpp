@@ -1,6 +1,7 @@
 #include "step_log.h"
 
 #include "cell_geometry.h"
+#include "deduction.h"
 
 #include <algorithm>
 
@@ -44,10 +45,10 @@ std::string boxName(int cell)
     return unitName(UnitKind::Box, boxIndexOf(cell));
 }
 
-// "r2c4-6": the three cells of a row segment.
+// "r2c456": the three cells of a row segment.
 std::string segmentName(int start)
 {
-    return cellName(start) + "-" + number(columnOf(start) + 3);
+    return cellGroupName({ start, start + 1, start + 2 });
 }
 
 std::string why(const Step& s)

@@ -77,19 +77,41 @@ class StepRecorder
 public:
     virtual ~StepRecorder() = default;
     virtual void record(const Step& step) = 0;
+    // The position a trial started from, given just before the trial's
+    // steps are recorded: what a reader needs to show the trial's proof.
+    // Recorders that do not explain trials ignore it.
+    virtual void recordTrialPosition(const Grid& /*before*/) { }
 };
 
-// The plain recorder: keeps every step in order.
+// The position before a trial, and the index of the trial's first step.
+struct TrialPosition
+{
+    std::size_t step = 0;
+    Grid position;
+};
+
+// The plain recorder: keeps every step in order, and the position before
+// each trial.
 class StepLog : public StepRecorder
 {
 public:
     void record(const Step& step) override { m_steps.push_back(step); }
+    void recordTrialPosition(const Grid& before) override
+    {
+        m_trials.push_back({ m_steps.size(), before });
+    }
     const std::vector<Step>& steps() const { return m_steps; }
+    const std::vector<TrialPosition>& trialPositions() const { return m_trials; }
     std::size_t size() const { return m_steps.size(); }
-    void clear() { m_steps.clear(); }
+    void clear()
+    {
+        m_steps.clear();
+        m_trials.clear();
+    }
 
 private:
     std::vector<Step> m_steps;
+    std::vector<TrialPosition> m_trials;
 };
 
 // --- Reading a step ---

@@ -1,5 +1,7 @@
 #include "action_log.h"
 
+#include "loop_techniques.h"
+
 namespace sudoku {
 
 std::span<const Step> ActionLog::steps(std::size_t index) const
@@ -8,6 +10,11 @@ std::span<const Step> ActionLog::steps(std::size_t index) const
     const std::size_t first = m_entries.at(index).firstStep;
     const std::size_t end = index + 1 < m_entries.size() ? m_entries[index + 1].firstStep : all.size();
     return std::span<const Step>(all).subspan(first, end - first);
+}
+
+std::vector<LogLine> ActionLog::lines(std::size_t index) const
+{
+    return explainSteps(steps(index), m_entries.at(index).firstStep, m_steps.trialPositions());
 }
 
 void ActionLog::startFresh(ActionEntry entry)
@@ -112,7 +119,7 @@ std::string actionText(const ActionEntry& entry)
     return "";
 }
 
-void appendLogText(std::string& out, const ActionLog& log, int indent)
+void appendLogText(std::string& out, const ActionLog& log, int indent, LogDetail detail)
 {
     const std::string entryIndent(static_cast<std::size_t>(indent), ' ');
     const std::string stepIndent(static_cast<std::size_t>(indent) + 2, ' ');
@@ -123,9 +130,11 @@ void appendLogText(std::string& out, const ActionLog& log, int indent)
         if (entry.undone)
             out += " (undone)";
         out += '\n';
-        for (const Step& step : log.steps(i)) {
+        for (const LogLine& line : log.lines(i)) {
+            if (detail == LogDetail::Techniques && line.deduction.technique == &CandidateScanTechnique)
+                continue;
             out += stepIndent;
-            out += stepText(step);
+            out += lineText(line);
             out += '\n';
         }
     }

@@ -13,6 +13,7 @@
 // The log is off until switched on; with it on, the puzzle behaves exactly
 // as with it off.
 
+#include "explain_steps.h"
 #include "step_log.h"
 
 #include <cstddef>
@@ -55,6 +56,9 @@ public:
     // The steps of entry `index`, in order.
     std::span<const Step> steps(std::size_t index) const;
     const std::vector<Step>& allSteps() const { return m_steps.steps(); }
+    // The steps of entry `index` read as lines: one per deduction, the
+    // user's own changes as they are (explain_steps.h).
+    std::vector<LogLine> lines(std::size_t index) const;
     // Rises with every change of the log, so a view can tell when to refresh.
     std::uint64_t revision() const { return m_revision + m_steps.size(); }
 
@@ -92,9 +96,17 @@ private:
 // "Undo (the board contradicted itself)".
 std::string actionText(const ActionEntry& entry);
 
+// How much of each entry's story the text tells.
+enum class LogDetail : std::uint8_t {
+    Everything, // every deduction and every change of the user's own
+    Techniques, // the same without the candidate scan's deductions
+};
+
 // The whole log as text: each entry on a line of its own, indented by
 // `indent` spaces and followed by " (undone)" when an Undo took it back,
-// then its steps, one per line, indented two spaces more.
-void appendLogText(std::string& out, const ActionLog& log, int indent);
+// then its lines (deductions and the user's own changes), one per line,
+// indented two spaces more.
+void appendLogText(
+    std::string& out, const ActionLog& log, int indent, LogDetail detail = LogDetail::Everything);
 
 } // namespace sudoku

@@ -30,12 +30,41 @@ StepsModel::StepsModel(const ActionLog& log, QObject* parent)
     , m_log(log)
 { }
 
+std::string foldedLineText(const LogLine& line)
+{
+    if (!line.isDeduction())
+        return lineText(line);
+    const Deduction& d = line.deduction;
+    constexpr std::size_t ShownChanges = 3;
+    std::string text;
+    if (d.changes.size() > ShownChanges + 1) {
+        text = changesText({ d.changes.begin(), d.changes.begin() + ShownChanges });
+        text += ", \u2026 (" + std::to_string(d.changes.size()) + " changes)";
+    } else {
+        text = changesText(d.changes);
+    }
+    text += ' ';
+    text += d.technique->name;
+    if (d.technique->reason == nullptr)
+        return text;
+    std::string reason = d.technique->reason(d);
+    // A chain: its first and last link, and how many singles lie between.
+    const std::string arrow = " => ";
+    const std::size_t first = reason.find(arrow);
+    const std::size_t last = reason.rfind(arrow);
+    const std::size_t singles = d.links.size() > 2 ? d.links.size() - 2 : 0;
+    if (singles > 1 && first != std::string::npos && last != first)
+        reason = reason.substr(0, first) + arrow + "\u2026 " + std::to_string(singles) + " singles \u2026"
+            + reason.substr(last);
+    return text + ": " + reason;
+}
+
 std::vector<StepsModel::Shown> StepsModel::takeLog() const
 {
     std::vector<Shown> shown;
     shown.reserve(m_log.entries().size());
     for (std::size_t i = 0; i < m_log.entries().size(); ++i)
-        shown.push_back({ m_log.entries()[i], m_log.steps(i).size() });
+        shown.push_back({ m_log.entries()[i], m_log.steps(i).size(), m_log.lines(i) });
     return shown;
 }
 
@@ -70,19 +99,31 @@ bool StepsModel::refresh()
         return true;
     }
     if (!m_shown.empty()) {
-        const int last = int(m_shown.size()) - 1;
-        const int steps = int(m_log.steps(std::size_t(last)).size());
-        if (steps > int(m_shown.back().steps)) {
-            beginInsertRows(index(last, 0), int(m_shown.back().steps), steps - 1);
-            m_shown.back().steps = std::size_t(steps);
-            endInsertRows();
+        // The last entry's new steps: new lines, and more changes for the
+        // lines already shown.
+        const std::size_t last = m_shown.size() - 1;
+        const std::size_t steps = m_log.steps(last).size();
+        if (steps > m_shown.back().steps) {
+            std::vector<LogLine> lines = m_log.lines(last);
+            const int shownLines = int(m_shown.back().lines.size());
+            const QModelIndex parent = index(int(last), 0);
+            m_shown.back().steps = steps;
+            if (int(lines.size()) > shownLines) {
+                beginInsertRows(parent, shownLines, int(lines.size()) - 1);
+                m_shown.back().lines = std::move(lines);
+                endInsertRows();
+            } else {
+                m_shown.back().lines = std::move(lines);
+            }
+            if (shownLines > 0)
+                emit dataChanged(index(0, 0, parent), index(shownLines - 1, 0, parent));
         }
     }
     const auto& entries = m_log.entries();
     if (entries.size() > m_shown.size()) {
         beginInsertRows({}, int(m_shown.size()), int(entries.size()) - 1);
         for (std::size_t i = m_shown.size(); i < entries.size(); ++i)
-            m_shown.push_back({ entries[i], m_log.steps(i).size() });
+            m_shown.push_back({ entries[i], m_log.steps(i).size(), m_log.lines(i) });
         endInsertRows();
     }
     // Undo marks and candidate toggles change the words and colours of
@@ -94,18 +135,15 @@ bool StepsModel::refresh()
     return true;
 }
 
-const Step* StepsModel::stepAt(const QModelIndex& index) const
+const LogLine* StepsModel::lineAt(const QModelIndex& index) const
 {
     if (!index.isValid() || index.internalId() == EntryRow)
         return nullptr;
     const std::size_t entry = index.internalId() - 1;
     const std::size_t row = std::size_t(index.row());
-    // The steps shown are a prefix of the entry's steps in the log; between
-    // a change of the log and the next refresh() the list may show more.
-    if (entry >= m_shown.size() || row >= m_shown[entry].steps || entry >= m_log.entries().size())
+    if (entry >= m_shown.size() || row >= m_shown[entry].lines.size())
         return nullptr;
-    const std::span<const Step> steps = m_log.steps(entry);
-    return row < steps.size() ? &steps[row] : nullptr;
+    return &m_shown[entry].lines[row];
 }
 
 QModelIndex StepsModel::index(int row, int column, const QModelIndex& parent) const
@@ -115,7 +153,7 @@ QModelIndex StepsModel::index(int row, int column, const QModelIndex& parent) co
     if (!parent.isValid())
         return std::size_t(row) < m_shown.size() ? createIndex(row, 0, EntryRow) : QModelIndex();
     if (parent.internalId() != EntryRow || std::size_t(parent.row()) >= m_shown.size()
-        || std::size_t(row) >= m_shown[std::size_t(parent.row())].steps)
+        || std::size_t(row) >= m_shown[std::size_t(parent.row())].lines.size())
         return {};
     return createIndex(row, 0, quintptr(parent.row()) + 1);
 }
@@ -133,7 +171,7 @@ int StepsModel::rowCount(const QModelIndex& parent) const
         return int(m_shown.size());
     if (parent.internalId() != EntryRow || std::size_t(parent.row()) >= m_shown.size())
         return 0;
-    return int(m_shown[std::size_t(parent.row())].steps);
+    return int(m_shown[std::size_t(parent.row())].lines.size());
 }
 
 int StepsModel::columnCount(const QModelIndex&) const
@@ -154,8 +192,8 @@ QVariant StepsModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         if (index.internalId() == EntryRow)
             return QString::fromStdString(actionText(m_shown[entry].entry));
-        if (const Step* step = stepAt(index))
-            return QString::fromStdString(stepText(*step));
+        if (const LogLine* line = lineAt(index))
+            return QString::fromStdString(role == Qt::DisplayRole ? foldedLineText(*line) : lineText(*line));
         return {};
     case Qt::ForegroundRole:
         if (m_shown[entry].entry.undone)
@@ -223,7 +261,7 @@ void StepsPanel::refresh()
     if (!m_view->selectionModel()->hasSelection()) {
         m_selected->hide();
         if (!m_marksFromHint)
-            markCells(0, {});
+            markCells({}, {});
     }
     hideHint();
     m_view->scrollToBottom();
@@ -234,7 +272,7 @@ void StepsPanel::showHint(const Hint& hint)
     m_view->clearSelection();
     m_hint->setText(QStringLiteral("Hint: ") + QString::fromStdString(hint.text));
     m_hint->show();
-    markCells(hint.changedCell, hint.justifyingCells);
+    markCells(hint.changedCells, hint.justifyingCells);
     m_marksFromHint = true;
 }
 
@@ -242,7 +280,7 @@ void StepsPanel::clear()
 {
     m_view->clearSelection();
     hideHint();
-    markCells(0, {});
+    markCells({}, {});
 }
 
 QString StepsPanel::hintText() const
@@ -260,16 +298,16 @@ void StepsPanel::hideHint()
     m_hint->hide();
     m_hint->clear();
     if (m_marksFromHint)
-        markCells(0, {});
+        markCells({}, {});
 }
 
-void StepsPanel::markCells(int changedCell, const std::vector<int>& justifyingCells)
+void StepsPanel::markCells(const std::vector<int>& changedCells, const std::vector<int>& patternCells)
 {
     std::vector<CellMark> marks;
-    for (const int cell : justifyingCells)
+    for (const int cell : patternCells)
         marks.push_back({ cell, JustifyingCellMark });
-    if (changedCell != 0)
-        marks.push_back({ changedCell, ChangedCellMark });
+    for (const int cell : changedCells)
+        marks.push_back({ cell, ChangedCellMark });
     m_marksFromHint = false;
     emit cellsMarked(marks);
 }
@@ -277,13 +315,14 @@ void StepsPanel::markCells(int changedCell, const std::vector<int>& justifyingCe
 void StepsPanel::selectionChanged()
 {
     const QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
-    m_selected->setText(selected.size() == 1 ? selected.front().data().toString() : QString());
+    // The whole line, folded parts unfolded.
+    m_selected->setText(selected.size() == 1 ? selected.front().data(Qt::ToolTipRole).toString() : QString());
     m_selected->setVisible(selected.size() == 1);
-    const Step* step = selected.size() == 1 ? m_model->stepAt(selected.front()) : nullptr;
-    if (step)
-        markCells(changedCell(*step), justifyingCells(*step));
+    const LogLine* line = selected.size() == 1 ? m_model->lineAt(selected.front()) : nullptr;
+    if (line)
+        markCells(lineChangedCells(*line), linePatternCells(*line));
     else if (!m_marksFromHint || !selected.isEmpty())
-        markCells(0, {});
+        markCells({}, {});
 }
 
 // --- BoardBeside ---

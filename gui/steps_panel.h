@@ -2,10 +2,12 @@
 
 // Extra > Show Steps: a panel beside the board that lists the story of the
 // puzzle (the action log), one line per user action, each foldable to the
-// steps it caused, newest at the bottom. Selecting a step marks the cells it
-// names on the board; Extra > Hint shows the next step as the panel's last
-// line and marks its cells the same way. Lines too long for the panel are
-// cut short in the list; the selected line is shown whole below it.
+// deductions it caused (and the user's own changes), newest at the bottom.
+// Selecting a deduction outlines the cells it changes and the cells of its
+// pattern on the board; Extra > Hint shows the next step as the panel's last
+// line and marks its cells the same way. In the list a long change list and
+// a trial's chain are folded, and lines too long for the panel are cut
+// short; the selected line is shown whole below it.
 //
 // The board never moves for the panel: the window grows by the panel's width
 // and the board keeps the size its resize rule gives it.
@@ -30,13 +32,13 @@ namespace sudoku {
 inline constexpr int StepsPanelWidth = 380;
 
 // Outline colours of the marked cells.
-inline const QColor ChangedCellMark(0, 0, 255); // the cell a step changes
-inline const QColor JustifyingCellMark(255, 140, 0); // the cells that justify it
+inline const QColor ChangedCellMark(0, 0, 255); // the cells a deduction changes
+inline const QColor JustifyingCellMark(255, 140, 0); // the cells of its pattern
 // Text colour of entries an Undo took back, and of their steps.
 inline const QColor UndoneText(150, 150, 150);
 
-// The action log as a two-level list: entries on top, their steps below.
-// It follows the log by refresh(): entries and steps that were added since
+// The action log as a two-level list: entries on top, their lines below.
+// It follows the log by refresh(): entries and lines that were added since
 // are inserted, anything else makes the list start over.
 class StepsModel : public QAbstractItemModel
 {
@@ -46,8 +48,8 @@ public:
 
     // True when the list changed.
     bool refresh();
-    // The step at a step row; null for an entry row.
-    const Step* stepAt(const QModelIndex& index) const;
+    // The line at a line row; null for an entry row.
+    const LogLine* lineAt(const QModelIndex& index) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -56,11 +58,12 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    // What the list shows of an entry and how many steps it has.
+    // What the list shows of an entry: its steps so far, read as lines.
     struct Shown
     {
         ActionEntry entry;
         std::size_t steps = 0;
+        std::vector<LogLine> lines;
     };
     bool appendedOnly() const;
     std::vector<Shown> takeLog() const;
@@ -70,6 +73,10 @@ private:
     std::uint64_t m_revision = 0;
     bool m_fresh = true;
 };
+
+// The line as the list shows it: more than four changes folded to the first
+// three and their number, a chain of more than one single to its two ends.
+std::string foldedLineText(const LogLine& line);
 
 class StepsPanel : public QWidget
 {
@@ -97,7 +104,7 @@ signals:
     void cellsMarked(const std::vector<CellMark>& marks);
 
 private:
-    void markCells(int changedCell, const std::vector<int>& justifyingCells);
+    void markCells(const std::vector<int>& changedCells, const std::vector<int>& patternCells);
     void selectionChanged();
     void hideHint();
 

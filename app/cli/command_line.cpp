@@ -42,7 +42,7 @@ Run 'sudoku-helper-cli COMMAND --help' for the details of a command.
 )";
 
 constexpr std::string_view SolveHelpText
-    = R"(Usage: sudoku-helper-cli solve [--continue] [--explain] [--stats] [--jobs N] [FILE]
+    = R"(Usage: sudoku-helper-cli solve [--continue] [--explain[=techniques]] [--stats] [--jobs N] [FILE]
 
 Reads puzzles from FILE, or from standard input when FILE is missing or "-":
 one per line, 81 characters row by row from the top left, '1'-'9' a given,
@@ -67,9 +67,14 @@ Options:
   --continue  run Extra > Continue after the givens
   --explain   after each puzzle's line, the story of the puzzle: each action
               (New, each given's key, Continue) indented by two spaces,
-              each of its steps under it by four, in the words of the
-              window's steps panel, e.g.
-                r3c5=7 Hidden Single (row): the only place for 7 in row 3
+              each deduction it caused under it by four, its changes
+              first, in the words of the window's steps panel, e.g.
+                r3c5=7 Hidden Single: the only place for 7 in row 3
+                r1c6-6, r2c6-6 Pointing: in box 5, 6 lies only in r5c6
+                and r6c6, both in column 6
+  --explain=techniques
+              the same without the candidate scan's deductions ("r1c2-4,
+              r1c3-4 Candidate Scan: seen by the 4 in r1c1")
   --stats     print the count of each outcome and the time taken on
               standard error at the end
   --jobs N    share the puzzles out among N threads (default: the number
@@ -174,6 +179,7 @@ struct Arguments
     bool help = false;
     bool useContinue = false;
     bool explain = false;
+    bool explainTechniques = false; // --explain=techniques
     bool stats = false;
     int jobs = 0; // 0: the default, one per core
     std::optional<std::string> file;
@@ -236,6 +242,10 @@ std::optional<int> parseArguments(std::span<const std::string_view> words, std::
             arguments.useContinue = true;
         } else if (!optionsEnded && solveOptions && word == "--explain") {
             arguments.explain = true;
+            arguments.explainTechniques = false;
+        } else if (!optionsEnded && solveOptions && word == "--explain=techniques") {
+            arguments.explain = true;
+            arguments.explainTechniques = true;
         } else if (!optionsEnded && solveOptions && word == "--stats") {
             arguments.stats = true;
         } else if (!optionsEnded && word.size() > 1 && word.front() == '-') {
@@ -323,6 +333,8 @@ int runSolve(std::span<const std::string_view> words, std::istream& standardInpu
                 { .useContinue = arguments.useContinue,
                     .stats = arguments.stats,
                     .explain = arguments.explain,
+                    .explainDetail
+                    = arguments.explainTechniques ? LogDetail::Techniques : LogDetail::Everything,
                     .jobs = jobsOf(arguments) },
                 tally);
         },

@@ -93,7 +93,7 @@ int solveStream(
         appendStatus(output.out, result);
         output.out.push_back('\n');
         if (options.explain)
-            appendLogText(output.out, form->actionLog(), 2);
+            appendLogText(output.out, form->actionLog(), 2, options.explainDetail);
     };
     PuzzleReader reader(in);
     workInOrder(reader, jobs, work, out, err);

@@ -17,7 +17,8 @@ struct SolveOptions
 {
     bool useContinue = false; // Extra > Continue after the givens
     bool stats = false; // counts and time on standard error at the end
-    bool explain = false; // each puzzle's log of actions and steps after its line
+    bool explain = false; // each puzzle's log of actions and deductions after its line
+    LogDetail explainDetail = LogDetail::Everything; // Techniques: without the candidate scan
     int jobs = 1; // worker threads; the output is the same for any number
 };
 

@@ -62,7 +62,10 @@ TEST(SolveExplain, EachPuzzleLineIsFollowedByItsActionsAndTheirSteps)
     EXPECT_EQ(lines[1], "  New");
     EXPECT_EQ(lines[2], "  3 typed in r1c3");
     EXPECT_EQ(lines[3], "    r1c3=3 (typed)");
-    EXPECT_EQ(lines[4], "    r1c1-3 Candidate Scan: seen by the 3 in r1c3");
+    EXPECT_EQ(lines[4],
+        "    r1c1-3, r1c2-3, r1c4-3, r1c5-3, r1c6-3, r1c7-3, r1c8-3, r1c9-3, r2c1-3, r2c2-3, r2c3-3, r3c1-3, "
+        "r3c2-3, r3c3-3, r4c3-3, r5c3-3, r6c3-3, r7c3-3, r8c3-3, r9c3-3 Candidate Scan: seen by the 3 in "
+        "r1c3");
     // Every cell is placed once, by a key or by a technique; the second
     // puzzle starts afresh with New.
     int placements = 0;
@@ -91,6 +94,28 @@ TEST(SolveExplain, ContinueShowsWhatItsTrialsProved)
     ASSERT_NE(cont + 1, lines.end());
     EXPECT_TRUE(startsWith(*(cont + 1), "    r")) << *(cont + 1);
     EXPECT_NE((cont + 1)->find(" Trial: "), std::string::npos) << *(cont + 1);
+}
+
+TEST(SolveExplain, TechniquesLeavesOutExactlyTheScanLines)
+{
+    const std::string input = Easy + "\n" + Stuck + "\n";
+    const Outcome all = commandLine({ "solve", "--continue", "--explain" }, input);
+    const Outcome techniques = commandLine({ "solve", "--continue", "--explain=techniques" }, input);
+    EXPECT_EQ(techniques.status, 0);
+    std::vector<std::string> expected;
+    for (const std::string& line : linesOf(all.out)) {
+        if (line.find(" Candidate Scan: ") == std::string::npos)
+            expected.push_back(line);
+    }
+    EXPECT_LT(expected.size(), linesOf(all.out).size());
+    EXPECT_EQ(linesOf(techniques.out), expected);
+    // The later option wins.
+    EXPECT_EQ(
+        commandLine({ "solve", "--continue", "--explain=techniques", "--explain" }, input).out, all.out);
+    const Outcome unknown = commandLine({ "solve", "--explain=steps" }, input);
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown option '--explain=steps'"), std::string::npos);
+    EXPECT_NE(solveHelp().find("--explain=techniques"), std::string_view::npos);
 }
 
 TEST(SolveExplain, WithoutItOneLinePerPuzzle)

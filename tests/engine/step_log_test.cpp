@@ -141,7 +141,7 @@ const TechniqueCase Cases[] = {
         { 11 } },
     { "BandSegment", [](PuzzleState& s) { loadBoard(s, "5...........123......" + Empty.substr(21)); },
         BandPatterns,
-        "r3c7-5 Band Segment: with the 5 in r1c1 and r2c4-6 filled without a 5, box 3 holds its 5 in row 2",
+        "r3c7-5 Band Segment: with the 5 in r1c1 and r2c456 filled without a 5, box 3 holds its 5 in row 2",
         UnitKind::Box, { 1, 13, 14, 15 } },
     { "CandidateScanBox",
         [](PuzzleState& s) {

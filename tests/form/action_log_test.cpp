@@ -237,10 +237,13 @@ TEST(ActionLogText, EntriesThenTheirStepsIndented)
     typeDigit(form, 9);
     std::string text;
     appendLogText(text, form.actionLog(), 2);
-    EXPECT_EQ(text.substr(0, text.find("r2c3")),
-        "  New\n  Continue\n  9 typed in r2c1\n    r2c1=9 (typed)\n    r2c2-9 Candidate Scan: seen by the 9 "
-        "in "
-        "r2c1\n    ");
+    const std::string scan = "seen by the 9 in r2c1\n";
+    EXPECT_EQ(text.substr(0, text.find(scan) + scan.size()),
+        "  New\n  Continue\n  9 typed in r2c1\n    r2c1=9 (typed)\n    r2c2-9, r2c3-9, r2c4-9, r2c5-9, "
+        "r2c6-9, "
+        "r2c7-9, r2c8-9, r2c9-9, r3c1-9, r3c2-9, r3c3-9, r4c1-9, r5c1-9, r6c1-9, r7c1-9, r8c1-9, r9c1-9 "
+        "Candidate "
+        "Scan: seen by the 9 in r2c1\n");
 }
 
 // --- Recording changes nothing ---
@@ -326,8 +329,13 @@ TEST_F(HintTest, InManualModeTheScanMayComeFirst)
     form.miManualClick();
     type(1, 5);
     const Hint hint = hintUnchanged();
-    EXPECT_EQ(hint.text, "r1c2-5 Candidate Scan: seen by the 5 in r1c1");
+    EXPECT_EQ(hint.text,
+        "r1c2-5, r1c3-5, r1c4-5, r1c5-5, r1c6-5, r1c7-5, r1c8-5, r1c9-5, r2c1-5, r2c2-5, r2c3-5, r3c1-5, "
+        "r3c2-5, r3c3-5, r4c1-5, r5c1-5, r6c1-5, r7c1-5, r8c1-5, r9c1-5 Candidate Scan: seen by the 5 in "
+        "r1c1");
     EXPECT_EQ(hint.changedCell, 2);
+    EXPECT_EQ(hint.changedCells,
+        (std::vector<int> { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 21, 28, 37, 46, 55, 64, 73 }));
     EXPECT_EQ(hint.justifyingCells, std::vector<int> { 1 });
 }
 
@@ -337,8 +345,12 @@ TEST_F(HintTest, PointingNamesItsTwoCells)
     for (const int cell : { 2, 10, 11, 12, 19, 20, 21 })
         test::setCandidateDigits(s(), cell, "12345789");
     const Hint hint = hintUnchanged();
-    EXPECT_EQ(hint.text, "r1c4-6 Pointing: in box 1, 6 lies only in r1c1 and r1c3, both in row 1");
+    EXPECT_EQ(hint.text,
+        "r1c4-6, r1c5-6, r1c6-6, r1c7-6, r1c8-6, r1c9-6 Pointing: in box 1, 6 lies only in r1c1 and r1c3, "
+        "both "
+        "in row 1");
     EXPECT_EQ(hint.changedCell, 4);
+    EXPECT_EQ(hint.changedCells, (std::vector<int> { 4, 5, 6, 7, 8, 9 }));
     EXPECT_EQ(hint.justifyingCells, (std::vector<int> { 1, 3 }));
 }
 

@@ -26,6 +26,12 @@ namespace {
 // The steps panel needs no dialog; an error box would be a fault.
 constexpr int ScreenHeight = 768; // CellSize 63, outer size 611 x 671
 
+// The scan after a 5 typed into r1c1 on an empty board: the 20 cells that see it.
+const QString ScanOfTheFive
+    = QStringLiteral("r1c2-5, r1c3-5, r1c4-5, r1c5-5, r1c6-5, r1c7-5, r1c8-5, r1c9-5, "
+                     "r2c1-5, r2c2-5, r2c3-5, r3c1-5, r3c2-5, r3c3-5, r4c1-5, r5c1-5, "
+                     "r6c1-5, r7c1-5, r8c1-5, r9c1-5 Candidate Scan: seen by the 5 in r1c1");
+
 // Stops with many candidates left: the techniques are stuck.
 constexpr std::string_view StuckPuzzle
     = "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..";
@@ -176,8 +182,10 @@ TEST_F(StepsPanelWindow, ListsEveryActionSinceStartWithItsSteps)
     const QStringList typed = lines(entry(1));
     ASSERT_GE(typed.size(), 3);
     EXPECT_EQ(typed[0], "r1c1=5 (typed)");
-    EXPECT_EQ(typed[1], "r1c2-5 Candidate Scan: seen by the 5 in r1c1");
-    EXPECT_EQ(typed.size(), 1 + 20) << "the 5 and the 20 cells that see it";
+    EXPECT_EQ(typed[1], "r1c2-5, r1c3-5, r1c4-5, \u2026 (20 changes) Candidate Scan: seen by the 5 in r1c1");
+    EXPECT_EQ(typed.size(), 1 + 1) << "the 5, and one line for the 20 cells that see it";
+    // The full list is one selection (or tooltip) away.
+    EXPECT_EQ(step(1, 1).data(Qt::ToolTipRole).toString(), ScanOfTheFive);
     EXPECT_EQ(lines(entry(2)), QStringList({ "r2c2-3 (toggled)" }));
 
     // Further actions are added while the panel is open.
@@ -205,19 +213,21 @@ TEST_F(StepsPanelWindow, TheNewestLineStaysInView)
 TEST_F(StepsPanelWindow, PixelsOfTheCellsASelectedStepMarks)
 {
     type(1, 5);
+    type(81, 9);
     action("miShowSteps")->trigger();
     QCoreApplication::processEvents();
     const QImage board = surfaceImage();
     const QImage printed = window.printBitmap();
 
     view()->expand(entry(1));
-    clickLine(step(1, 1)); // r1c2-5 seen by the 5 in r1c1
+    clickLine(step(1, 1)); // r1c2-5, ... seen by the 5 in r1c1
     ASSERT_EQ(view()->currentIndex(), step(1, 1));
-    EXPECT_EQ(window.stepsPanel().selectedText(), "r1c2-5 Candidate Scan: seen by the 5 in r1c1");
+    EXPECT_EQ(window.stepsPanel().selectedText(), ScanOfTheFive);
     QImage marked = shown();
-    EXPECT_EQ(outline(marked, 2), (std::array { ChangedCellMark, ChangedCellMark }));
+    for (const int cell : { 2, 3, 9, 10, 21, 73 }) // every cell it changes
+        EXPECT_EQ(outline(marked, cell), (std::array { ChangedCellMark, ChangedCellMark })) << cell;
     EXPECT_EQ(outline(marked, 1), (std::array { JustifyingCellMark, JustifyingCellMark }));
-    EXPECT_EQ(outline(marked, 3), outline(board, 3)) << "no other cell is marked";
+    EXPECT_EQ(outline(marked, 13), outline(board, 13)) << "no other cell is marked";
     for (const int cell : { 1, 2 }) { // grid lines and frame are left as they are
         const int left = 10 + (cell - 1) * 63;
         for (const int x : { left, left + 1, left + 62, left + 63, left + 64 })
@@ -232,13 +242,15 @@ TEST_F(StepsPanelWindow, PixelsOfTheCellsASelectedStepMarks)
     EXPECT_TRUE(print == printed);
     EXPECT_EQ(count(print, ChangedCellMark), 0);
 
-    // Another step moves the marks.
-    clickLine(step(1, 9)); // the 5 seen from r2c1, first cell of the box after the row
+    // Another line moves the marks.
+    view()->expand(entry(2));
+    clickLine(step(2, 1)); // the 9 in r9c9 seen from its row, column and box
     marked = shown();
-    EXPECT_EQ(step(1, 9).data().toString(), "r2c1-5 Candidate Scan: seen by the 5 in r1c1");
-    EXPECT_EQ(outline(marked, 10), (std::array { ChangedCellMark, ChangedCellMark }));
-    EXPECT_EQ(outline(marked, 1), (std::array { JustifyingCellMark, JustifyingCellMark }));
+    EXPECT_TRUE(step(2, 1).data().toString().endsWith("Candidate Scan: seen by the 9 in r9c9"));
+    EXPECT_EQ(outline(marked, 80), (std::array { ChangedCellMark, ChangedCellMark }));
+    EXPECT_EQ(outline(marked, 81), (std::array { JustifyingCellMark, JustifyingCellMark }));
     EXPECT_EQ(outline(marked, 2), outline(board, 2));
+    EXPECT_EQ(outline(marked, 1), outline(board, 1));
 
     // An entry's own line marks nothing.
     clickLine(entry(0));
@@ -388,8 +400,9 @@ TEST_F(StepsPanelWindow, HintOpensThePanelAndMarksTheNextStep)
     EXPECT_TRUE(panel()->isVisible());
     EXPECT_TRUE(action("miShowSteps")->isChecked());
     const QString hint = window.stepsPanel().hintText();
-    EXPECT_EQ(hint, "Hint: r1c2-5 Candidate Scan: seen by the 5 in r1c1");
+    EXPECT_EQ(hint, "Hint: " + ScanOfTheFive);
     EXPECT_EQ(outline(shown(), 2)[0], ChangedCellMark);
+    EXPECT_EQ(outline(shown(), 73)[0], ChangedCellMark);
     EXPECT_EQ(outline(shown(), 1)[0], JustifyingCellMark);
     EXPECT_TRUE(window.form().state().Candidates(2, 5)) << "a hint takes no step";
 

@@ -1,0 +1,35 @@
+#pragma once
+
+// Why a tried digit fails, told as a player would check it: the shortest
+// sequence of singles from the digit to a cell with no candidate or a digit
+// with no place in a unit. The search is the explainer's own, not the
+// solving loop: singles only, breadth first (every single of the position is
+// placed before those they lead to), and of what the waves placed only the
+// placements the contradiction depends on are kept.
+//
+// The proof is a list of links:
+//   front    the tried digit in its cell (on, no unit)
+//   middle   each single placed, in an order where every one follows from
+//            those before it: unit None for a naked single, else the unit
+//            where its digit has no other place
+//   back     the contradiction (off): a cell with no candidate (cell set,
+//            digit 0), or a unit with no place for a digit (cell 0)
+
+#include "deduction.h"
+#include "step_log.h"
+
+#include <string>
+#include <vector>
+
+namespace sudoku {
+
+// The proof that `digit` in `cell` fails on `position`, or nothing (an empty
+// list) when singles alone do not reach a contradiction.
+// (BoardAndCandidates is Grid: calcs.h declares a band helper of that name.)
+std::vector<Link> singlesRefutation(const BoardAndCandidates& position, int cell, int digit);
+
+// "6 in r3c5 => r3c7=1 (Naked Single) => r4c7=8 (Hidden Single in column 7)
+// => column 4 has no place for 7".
+std::string proofText(const std::vector<Link>& links);
+
+} // namespace sudoku

@@ -1,0 +1,406 @@
+#include "deduction_verifier.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace sudoku::test {
+
+namespace {
+
+int boxOf(int i)
+{
+    return (i / 27) * 3 + (i % 9) / 3;
+}
+
+bool arePeers(int a, int b)
+{
+    const int i = a - 1;
+    const int j = b - 1;
+    return a != b && (i / 9 == j / 9 || i % 9 == j % 9 || boxOf(i) == boxOf(j));
+}
+
+bool inUnit(Unit unit, int cell)
+{
+    const int i = cell - 1;
+    switch (unit.kind) {
+    case UnitKind::Row:
+        return i / 9 == unit.index;
+    case UnitKind::Column:
+        return i % 9 == unit.index;
+    case UnitKind::Box:
+        return boxOf(i) == unit.index;
+    case UnitKind::None:
+        break;
+    }
+    return false;
+}
+
+std::vector<int> cellsOf(Unit unit)
+{
+    std::vector<int> cells;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (inUnit(unit, cell))
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+CandidateMask bitOf(int digit)
+{
+    return static_cast<CandidateMask>(1u << (digit - 1));
+}
+
+// The empty cells of the unit with `digit` among their candidates.
+std::vector<int> placesOf(const Grid& p, Unit unit, int digit)
+{
+    std::vector<int> places;
+    for (const int cell : cellsOf(unit)) {
+        if (p.isEmpty(cell) && (p.candidatesOf(cell) & bitOf(digit)) != 0)
+            places.push_back(cell);
+    }
+    return places;
+}
+
+bool placedIn(const Grid& p, Unit unit, int digit)
+{
+    const std::vector<int> cells = cellsOf(unit);
+    return std::any_of(cells.begin(), cells.end(), [&](int cell) { return p.digit(cell) == digit; });
+}
+
+std::string named(const Change& change)
+{
+    return cellName(change.cell) + (change.kind == Change::Kind::Placement ? "=" : "-")
+        + std::string(1, static_cast<char>('0' + change.digit));
+}
+
+// --- Completions ---
+
+class Search
+{
+public:
+    Search(const Grid& position, int limit, Grid* first)
+        : m_position(position)
+        , m_limit(limit)
+        , m_first(first)
+    { }
+
+    int run()
+    {
+        for (int i = 0; i < CellCount; ++i) {
+            const int digit = m_position.digit(i + 1);
+            if (digit == 0)
+                continue;
+            if (used(i) & bitOf(digit))
+                return 0;
+            mark(i, digit, true);
+        }
+        search();
+        return m_count;
+    }
+
+private:
+    CandidateMask used(int i) const
+    {
+        return static_cast<CandidateMask>(m_rows[i / 9] | m_columns[i % 9] | m_boxes[boxOf(i)]);
+    }
+    void mark(int i, int digit, bool on)
+    {
+        const CandidateMask bit = bitOf(digit);
+        for (CandidateMask* unit : { &m_rows[i / 9], &m_columns[i % 9], &m_boxes[boxOf(i)] })
+            *unit = static_cast<CandidateMask>(on ? *unit | bit : *unit & ~bit);
+        m_position.board[i] = on ? static_cast<char>('0' + digit) : ' ';
+    }
+
+    // The cells of the 27 units, by index 0..80.
+    static const std::array<std::array<int, 9>, 27>& units()
+    {
+        static const std::array<std::array<int, 9>, 27> table = [] {
+            std::array<std::array<int, 9>, 27> cells {};
+            std::array<int, 27> filled {};
+            for (int i = 0; i < CellCount; ++i) {
+                for (const int unit : { i / 9, 9 + i % 9, 18 + boxOf(i) })
+                    cells[unit][filled[unit]++] = i;
+            }
+            return cells;
+        }();
+        return table;
+    }
+
+    // Depth first, always the most constrained choice: a cell with the
+    // fewest digits left, or a digit with one place left in a unit. A cell
+    // without a digit, or a digit without a place, ends the branch.
+    void search()
+    {
+        std::array<CandidateMask, CellCount> free {};
+        int best = -1;
+        int bestCount = 10;
+        for (int i = 0; i < CellCount; ++i) {
+            if (m_position.board[i] != ' ')
+                continue;
+            free[i] = static_cast<CandidateMask>(m_position.candidates[i] & ~used(i));
+            const int count = std::popcount(static_cast<unsigned>(free[i]));
+            if (count < bestCount) {
+                best = i;
+                bestCount = count;
+            }
+        }
+        if (best < 0) {
+            if (++m_count == 1 && m_first != nullptr)
+                *m_first = m_position;
+            return;
+        }
+        if (bestCount == 0)
+            return;
+        if (bestCount > 1) {
+            for (int unit = 0; unit < 27; ++unit) {
+                const std::array<int, 9>& cells = units()[unit];
+                CandidateMask present = 0;
+                for (const int i : cells) {
+                    if (m_position.board[i] != ' ')
+                        present = static_cast<CandidateMask>(present | bitOf(m_position.board[i] - '0'));
+                }
+                for (int digit = 1; digit <= DigitCount; ++digit) {
+                    if ((present & bitOf(digit)) != 0)
+                        continue;
+                    int place = -1;
+                    int places = 0;
+                    for (const int i : cells) {
+                        if (m_position.board[i] == ' ' && (free[i] & bitOf(digit)) != 0) {
+                            place = i;
+                            ++places;
+                        }
+                    }
+                    if (places == 0)
+                        return;
+                    if (places == 1) {
+                        mark(place, digit, true);
+                        search();
+                        mark(place, digit, false);
+                        return;
+                    }
+                }
+            }
+        }
+        for (int digit = 1; digit <= DigitCount && m_count < m_limit; ++digit) {
+            if ((free[best] & bitOf(digit)) == 0)
+                continue;
+            mark(best, digit, true);
+            search();
+            mark(best, digit, false);
+        }
+    }
+
+    Grid m_position;
+    int m_limit;
+    Grid* m_first;
+    int m_count = 0;
+    std::array<CandidateMask, 9> m_rows {};
+    std::array<CandidateMask, 9> m_columns {};
+    std::array<CandidateMask, 9> m_boxes {};
+};
+
+// --- The pattern each technique's words name ---
+
+std::string eliminationsOnly(const Deduction& d, int digit, const auto& allowedCell)
+{
+    for (const Change& change : d.changes) {
+        if (change.kind != Change::Kind::Elimination || (digit != 0 && change.digit != digit)
+            || !allowedCell(change))
+            return named(change) + " is not what the pattern removes";
+    }
+    return {};
+}
+
+std::string patternFault(const Grid& p, const Deduction& d)
+{
+    const std::string_view name = d.technique->name;
+    const auto onePlacement = [&]() -> const Change* {
+        return d.changes.size() == 1 && d.changes[0].kind == Change::Kind::Placement ? &d.changes[0]
+                                                                                     : nullptr;
+    };
+    if (name == "Naked Single") {
+        const Change* c = onePlacement();
+        if (c == nullptr || p.candidatesOf(c->cell) != bitOf(c->digit))
+            return "not the cell's only candidate";
+        return {};
+    }
+    if (name == "Hidden Single") {
+        const Change* c = onePlacement();
+        if (c == nullptr || d.units.size() != 1 || !inUnit(d.units[0], c->cell))
+            return "not a placement in its unit";
+        if (placedIn(p, d.units[0], c->digit)
+            || placesOf(p, d.units[0], c->digit) != std::vector<int> { c->cell })
+            return "not the digit's only place in " + unitName(d.units[0]);
+        return {};
+    }
+    if (name == "Candidate Scan") {
+        if (d.cells.size() != 1 || d.digits.size() != 1 || p.digit(d.cells[0]) != d.digits[0])
+            return "the named cell does not hold the digit";
+        return eliminationsOnly(
+            d, d.digits[0], [&](const Change& c) { return arePeers(c.cell, d.cells[0]); });
+    }
+    if (name == "Pointing") {
+        if (d.cells.size() != 2 || d.digits.size() != 1 || d.units.size() != 2
+            || d.units[0].kind != UnitKind::Box)
+            return "not a pointing pattern";
+        const int digit = d.digits[0];
+        for (const int cell : d.cells) {
+            if (!inUnit(d.units[0], cell) || !inUnit(d.units[1], cell))
+                return cellName(cell) + " is not in both units";
+        }
+        for (const int place : placesOf(p, d.units[0], digit)) {
+            if (place != d.cells[0] && place != d.cells[1])
+                return "the digit has another place in the box: " + cellName(place);
+        }
+        return eliminationsOnly(d, digit,
+            [&](const Change& c) { return inUnit(d.units[1], c.cell) && !inUnit(d.units[0], c.cell); });
+    }
+    if (name == "Naked Pair") {
+        if (d.cells.size() != 2 || d.digits.size() != 2 || d.units.size() != 1)
+            return "not a pair pattern";
+        const CandidateMask pair = static_cast<CandidateMask>(bitOf(d.digits[0]) | bitOf(d.digits[1]));
+        for (const int cell : d.cells) {
+            if (!inUnit(d.units[0], cell) || !p.isEmpty(cell) || p.candidatesOf(cell) != pair)
+                return cellName(cell) + " does not hold exactly the pair";
+        }
+        return eliminationsOnly(d, 0, [&](const Change& c) {
+            return (bitOf(c.digit) & pair) != 0 && inUnit(d.units[0], c.cell) && c.cell != d.cells[0]
+                && c.cell != d.cells[1];
+        });
+    }
+    if (name == "Hidden Pair") {
+        if (d.cells.size() != 2 || d.digits.size() != 2 || d.units.size() != 1)
+            return "not a pair pattern";
+        const std::vector<int> pairCells { std::min(d.cells[0], d.cells[1]),
+            std::max(d.cells[0], d.cells[1]) };
+        for (const int digit : d.digits) {
+            if (placesOf(p, d.units[0], digit) != pairCells)
+                return std::string("the places of ") + static_cast<char>('0' + digit) + " are not the pair";
+        }
+        return eliminationsOnly(d, 0, [&](const Change& c) {
+            return (c.cell == d.cells[0] || c.cell == d.cells[1]) && c.digit != d.digits[0]
+                && c.digit != d.digits[1];
+        });
+    }
+    if (name == "Band Segment") {
+        if (d.cells.size() != 4 || d.digits.size() != 1 || d.units.size() != 2)
+            return "not a band pattern";
+        const int digit = d.digits[0];
+        if (p.digit(d.cells[0]) != digit)
+            return "the named cell does not hold the digit";
+        for (int k = 1; k < 4; ++k) {
+            if (p.isEmpty(d.cells[k]) || p.digit(d.cells[k]) == digit
+                || (d.cells[k] - 1) / 9 != (d.cells[1] - 1) / 9)
+                return "the segment is not filled without the digit";
+        }
+        return eliminationsOnly(d, digit, [&](const Change& c) { return inUnit(d.units[0], c.cell); });
+    }
+    return {};
+}
+
+} // namespace
+
+int countCompletions(const BoardAndCandidates& position, int limit, BoardAndCandidates* first)
+{
+    return Search(position, limit, first).run();
+}
+
+std::string deductionFault(const BoardAndCandidates& before, const Deduction& d)
+{
+    if (d.technique == nullptr)
+        return {};
+    if (d.changes.empty())
+        return "no change";
+    // Every change must be one the position allows.
+    Grid after = before;
+    for (const Change& change : d.changes) {
+        if (change.cell < 1 || change.cell > CellCount || change.digit < 1 || change.digit > DigitCount)
+            return "a change out of range";
+        if (!after.isEmpty(change.cell) || !after.hasCandidate(change.cell, change.digit))
+            return named(change) + ": not a candidate of an empty cell";
+        if (change.kind == Change::Kind::Placement) {
+            after.board[change.cell - 1] = static_cast<char>('0' + change.digit);
+            after.candidates[change.cell - 1] = 0;
+        } else {
+            after.candidates[change.cell - 1] &= static_cast<CandidateMask>(~bitOf(change.digit));
+        }
+    }
+    // Valid: true of every completion of the position before it.
+    Grid only;
+    const int completions = countCompletions(before, 2, &only);
+    if (completions == 0)
+        return "the position before it has no completion";
+    for (const Change& change : d.changes) {
+        bool valid = false;
+        if (completions == 1) {
+            valid = (only.digit(change.cell) == change.digit) == (change.kind == Change::Kind::Placement);
+        } else {
+            Grid probe = before;
+            CandidateMask& candidates = probe.candidates[change.cell - 1];
+            candidates = change.kind == Change::Kind::Placement
+                ? static_cast<CandidateMask>(candidates & ~bitOf(change.digit))
+                : bitOf(change.digit);
+            valid = countCompletions(probe, 1) == 0;
+        }
+        if (!valid)
+            return named(change) + " does not follow from the candidates before it";
+    }
+    return patternFault(before, d);
+}
+
+std::string proofFault(const BoardAndCandidates& before, const Deduction& d)
+{
+    const std::vector<Link>& links = d.links;
+    if (links.empty())
+        return {};
+    if (links.size() < 2)
+        return "a proof without an end";
+    Grid p = before;
+    const auto place = [&p](int cell, int digit) {
+        p.board[cell - 1] = static_cast<char>('0' + digit);
+        p.candidates[cell - 1] = 0;
+        for (int other = 1; other <= CellCount; ++other) {
+            if (arePeers(cell, other))
+                p.candidates[other - 1] &= static_cast<CandidateMask>(~bitOf(digit));
+        }
+    };
+    const Link& tried = links.front();
+    if (!tried.on || d.cells.empty() || tried.cell != d.cells[0] || d.digits.empty()
+        || tried.digit != d.digits[0])
+        return "the proof does not start from the refuted digit in the tried cell";
+    if (!p.isEmpty(tried.cell) || !p.hasCandidate(tried.cell, tried.digit))
+        return "the tried digit is not a candidate";
+    place(tried.cell, tried.digit);
+    for (std::size_t i = 1; i + 1 < links.size(); ++i) {
+        const Link& link = links[i];
+        const std::string at = "link " + std::to_string(i) + " (" + cellName(link.cell) + "="
+            + std::to_string(link.digit) + "): ";
+        if (!link.on || link.cell < 1 || link.cell > CellCount || !p.isEmpty(link.cell)
+            || !p.hasCandidate(link.cell, link.digit))
+            return at + "not a candidate of an empty cell";
+        if (link.unit.kind == UnitKind::None) {
+            if (p.candidatesOf(link.cell) != bitOf(link.digit))
+                return at + "not a naked single";
+        } else if (!inUnit(link.unit, link.cell) || placedIn(p, link.unit, link.digit)
+            || placesOf(p, link.unit, link.digit) != std::vector<int> { link.cell }) {
+            return at + "not a hidden single in " + unitName(link.unit);
+        }
+        place(link.cell, link.digit);
+    }
+    const Link& end = links.back();
+    if (end.on)
+        return "the proof does not end in a contradiction";
+    if (end.cell != 0) {
+        if (!p.isEmpty(end.cell) || p.candidatesOf(end.cell) != 0)
+            return cellName(end.cell) + " still has a candidate";
+        return {};
+    }
+    if (end.unit.kind == UnitKind::None || end.digit < 1 || end.digit > DigitCount)
+        return "the proof's end names no unit";
+    if (placedIn(p, end.unit, end.digit) || !placesOf(p, end.unit, end.digit).empty())
+        return unitName(end.unit) + " still has a place for " + std::to_string(end.digit);
+    return {};
+}
+
+} // namespace sudoku::test

@@ -1,0 +1,42 @@
+#pragma once
+
+// A judge of deductions that shares no code with the techniques: it knows
+// only the rules of the puzzle and the shape of a deduction, and re-derives
+// from the candidates before a deduction whether it holds.
+//
+//  - A completion of a position fills every empty cell with one of its
+//    candidates, no digit twice in a row, column or box (the filled cells
+//    included).
+//  - An elimination is valid when no completion has the digit in the cell;
+//    a placement when no completion has another digit there.
+//  - The pattern the words name is checked where it is plain: a naked
+//    single's one candidate, a hidden single's one place, the scan's holder,
+//    the pointing cells, the pairs, the filled band segment.
+//  - A trial's proof is replayed link by link: the tried digit placed, each
+//    link a naked or hidden single in the state the links before it make
+//    (a placement removes its digit from the cell's row, column and box),
+//    and the last a cell with no candidate or a unit with no place for a digit.
+
+#include "deduction.h"
+#include "step_log.h"
+
+#include <string>
+
+// Positions are written BoardAndCandidates: next to the solver's calcs.h,
+// Grid names its band helper.
+
+namespace sudoku::test {
+
+// The number of completions of `position`, counted up to `limit`; the first
+// one found goes to `first` when given.
+int countCompletions(const BoardAndCandidates& position, int limit, BoardAndCandidates* first = nullptr);
+
+// What is wrong with `deduction` on the position just before it; empty when
+// it is valid. Also empty for a line without a technique (a change of the
+// user's own).
+std::string deductionFault(const BoardAndCandidates& before, const Deduction& deduction);
+
+// What is wrong with a trial's proof; empty when it holds or there is none.
+std::string proofFault(const BoardAndCandidates& before, const Deduction& deduction);
+
+} // namespace sudoku::test
