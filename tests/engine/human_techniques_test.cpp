@@ -83,9 +83,10 @@ std::vector<Found> foundCases()
             "r6c6-3 Claiming: in row 5, 3 lies only in r5c45, both in box 5", "r6c6", "r5c4 r5c5",
             "row 5, box 5" },
         { "NakedPairAcrossAColumn", &NakedPair,
-            positionFrom(".........1.................2........3.................5........6........8........",
+            positionFrom(".........1.................2........3.................5........6.................",
                 { "r1c1:47", "r3c1:49", "r6c1:47" }),
-            "r3c1-4 Naked Pair: r16c1 hold only 4 and 7 in column 1", "r3c1", "r1c1 r6c1", "column 1" },
+            "r3c1-4, r9c1-4, r9c1-7 Naked Pair: r16c1 hold only 4 and 7 in column 1", "r3c1 r9c1",
+            "r1c1 r6c1", "column 1" },
         { "XWingInRows", &XWing,
             positionFrom(Empty, { "r2c1245689:-4", "r6c1245689:-4", "r134578c3:-4", "r345789c7:-4" }),
             "r1c7-4, r9c3-4 X-Wing: in rows 2 and 6, 4 lies only in columns 3 and 7", "r1c7 r9c3",
@@ -230,7 +231,7 @@ std::vector<NotFound> notFoundCases()
                 std::string(27, '.') + "...124..." + std::string(9, '.') + "...56...." + std::string(27, '.'),
                 { "r5c236789:-3" }) },
         { "NakedPairThreeDigitsInThreeCells", &NakedPair,
-            positionFrom(".........1.................2........3.................5........6........8........",
+            positionFrom(".........1.................2........3.................5........6.................",
                 { "r1c1:47", "r3c1:49", "r6c1:79" }) },
         { "XWingThirdCellInARow", &XWing,
             positionFrom(Empty, { "r2c124689:-4", "r6c1245689:-4", "r134578c3:-4", "r345789c7:-4" }) },
@@ -270,6 +271,13 @@ std::vector<NotFound> notFoundCases()
             [] {
                 Position position = test::positionFromPencilMarks(BugGrid);
                 position.candidates[test::cellNamed("r9c9") - 1] |= digitBit(9);
+                return position;
+            }() },
+        // 1 and 5 once each in row 9, column 9 and box 9.
+        { "BugDigitsOnceInTheirUnits", &BugPlusOne,
+            [] {
+                Position position = test::positionFromPencilMarks(BugGrid);
+                position.candidates[test::cellNamed("r9c9") - 1] = test::mask("12");
                 return position;
             }() },
         { "SimpleColouringNoCellSeesBoth", &SimpleColouring,
