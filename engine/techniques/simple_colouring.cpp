@@ -48,10 +48,12 @@ std::optional<Deduction> colourDigit(const CandidateGrid& grid, int digit)
         for (int next = 0; next < size; ++next) {
             const int cell = order[next];
             for (const int unit : { rowUnit(cell), columnUnit(cell), boxUnit(cell) }) {
-                const CellSet pair = cellsAt(unit, grid.placesOf(unit, digit));
-                if (pair.count() != 2)
+                const std::uint16_t places = grid.placesOf(unit, digit);
+                if (std::popcount(static_cast<unsigned>(places)) != 2)
                     continue;
-                const int other = pair.first() == cell ? pair.last() : pair.first();
+                const int low = UnitCellTable[unit][std::countr_zero(static_cast<unsigned>(places))];
+                const int high = UnitCellTable[unit][std::bit_width(static_cast<unsigned>(places)) - 1];
+                const int other = low == cell ? high : low;
                 if (colour[other - 1] >= 0)
                     continue;
                 colour[other - 1] = static_cast<std::int8_t>(1 - colour[cell - 1]);
