@@ -15,6 +15,12 @@ namespace {
 // links: the coloured cells, `on` for the first colour, each with the unit
 // that pairs it with an earlier one. A wrap also names the two clashing cells
 // (cells) and their unit (units); a trap names neither.
+// "r7c5" or "all of r7c9, r8c5".
+std::string groupText(const std::vector<int>& cells)
+{
+    return cells.size() == 1 ? cellName(cells.front()) : "all of " + cellGroupName(cells);
+}
+
 std::string reason(const Deduction& d)
 {
     std::vector<int> first;
@@ -22,8 +28,8 @@ std::string reason(const Deduction& d)
     for (const Link& link : d.links)
         (link.on ? first : second).push_back(link.cell);
     const char digit = digitChar(d.digits.at(0));
-    std::string text = std::string(1, digit) + " alternates along its conjugate pairs, so either all of "
-        + cellGroupName(first) + " or all of " + cellGroupName(second) + " are " + digit + "; ";
+    std::string text = std::string(1, digit) + " alternates along its conjugate pairs, so it lies either in "
+        + groupText(first) + " or in " + groupText(second) + "; ";
     if (d.units.empty())
         return text + "a cell that sees both groups cannot be " + digit;
     return text + cellName(d.cells.at(0)) + " and " + cellName(d.cells.at(1)) + " share "
