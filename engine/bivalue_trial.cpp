@@ -1,5 +1,6 @@
 #include "bit_tricks.h"
 #include "calcs.h"
+#include "state_position.h"
 #include "trial_proof.h"
 
 #include <array>
@@ -26,21 +27,8 @@ std::uint8_t small(int value)
     return static_cast<std::uint8_t>(value);
 }
 
-// The board and candidates as they stand, for the reader of a trial's steps
-// (BoardAndCandidates: here Grid names the band helper of calcs.h).
-BoardAndCandidates currentPosition(const PuzzleState& state)
-{
-    BoardAndCandidates position;
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        position.board[cell - 1] = state.Board(cell);
-        position.candidates[cell - 1] = state.candidateMask(cell);
-    }
-    return position;
-}
-
 // The tried digit failed; the other one is written next.
-void recordContradiction(
-    PuzzleState& state, const BoardAndCandidates& before, int cell, int failed, int other)
+void recordContradiction(PuzzleState& state, const Grid& before, int cell, int failed, int other)
 {
     if (!state.recording())
         return;
@@ -67,7 +55,7 @@ void recordContradiction(
 
 // The tried digit solved the board: the tried cell first, then every cell
 // that the trial filled, in order.
-void recordSolution(PuzzleState& state, const BoardAndCandidates& before, int cell, int digit)
+void recordSolution(PuzzleState& state, const Grid& before, int cell, int digit)
 {
     if (!state.recording())
         return;
@@ -106,9 +94,9 @@ void TrialStep(PuzzleState& state)
         const int lower = bits::LowDigit(mask);
         const int higher = bits::LowDigit(bits::ClearLowBit(mask));
         state.TakeSnapshot();
-        BoardAndCandidates before;
+        Grid before;
         if (state.recording())
-            before = currentPosition(state);
+            before = positionOf(state);
 
         int placed = tryDigit(state, cell, lower);
         if (placed == Solved) {

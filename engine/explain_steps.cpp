@@ -237,7 +237,7 @@ std::string lineText(const LogLine& line)
     return line.isDeduction() ? deductionText(line.deduction) : stepText(line.step);
 }
 
-void applyLine(BoardAndCandidates& position, const LogLine& line)
+void applyLine(Grid& position, const LogLine& line)
 {
     if (line.isDeduction())
         applyDeduction(position, line.deduction);

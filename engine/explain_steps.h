@@ -15,9 +15,6 @@
 #include "deduction.h"
 #include "step_log.h"
 
-// Positions are written BoardAndCandidates (step_log.h) in the solver's
-// headers' company: calcs.h declares a band helper named Position().
-
 #include <span>
 #include <string>
 #include <vector>
@@ -45,7 +42,7 @@ std::vector<LogLine> explainSteps(
 // "r1c6-6, r2c6-6 Pointing: in box 5, ...", or the step's own words.
 std::string lineText(const LogLine& line);
 // Makes the line's changes.
-void applyLine(BoardAndCandidates& position, const LogLine& line);
+void applyLine(Grid& position, const LogLine& line);
 // The cells to outline: what the line changes, and the rest of its pattern.
 std::vector<int> lineChangedCells(const LogLine& line);
 std::vector<int> linePatternCells(const LogLine& line);

@@ -207,7 +207,7 @@ std::vector<int> justifyingCells(const Step& s)
     return cells;
 }
 
-void applyStep(BoardAndCandidates& position, const Step& s)
+void applyStep(Grid& position, const Step& s)
 {
     const int index = s.cell - 1;
     switch (s.kind) {

@@ -96,10 +96,7 @@ class StepLog : public StepRecorder
 {
 public:
     void record(const Step& step) override { m_steps.push_back(step); }
-    void recordTrialPosition(const Grid& before) override
-    {
-        m_trials.push_back({ m_steps.size(), before });
-    }
+    void recordTrialPosition(const Grid& before) override { m_trials.push_back({ m_steps.size(), before }); }
     const std::vector<Step>& steps() const { return m_steps; }
     const std::vector<TrialPosition>& trialPositions() const { return m_trials; }
     std::size_t size() const { return m_steps.size(); }
@@ -143,9 +140,7 @@ std::vector<int> justifyingCells(const Step& step);
 
 // --- Replaying steps ---
 
-using BoardAndCandidates = Grid;
-
 // Makes the change a step describes.
-void applyStep(BoardAndCandidates& position, const Step& step);
+void applyStep(Grid& position, const Step& step);
 
 } // namespace sudoku

@@ -228,7 +228,7 @@ private:
 
 } // namespace
 
-std::vector<Link> singlesRefutation(const BoardAndCandidates& position, int cell, int digit)
+std::vector<Link> singlesRefutation(const Grid& position, int cell, int digit)
 {
     if (cell < 1 || cell > CellCount || digit < 1 || digit > DigitCount || !position.isEmpty(cell)
         || !position.hasCandidate(cell, digit))

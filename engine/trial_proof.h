@@ -25,8 +25,7 @@ namespace sudoku {
 
 // The proof that `digit` in `cell` fails on `position`, or nothing (an empty
 // list) when singles alone do not reach a contradiction.
-// (BoardAndCandidates is Grid: calcs.h declares a band helper of that name.)
-std::vector<Link> singlesRefutation(const BoardAndCandidates& position, int cell, int digit);
+std::vector<Link> singlesRefutation(const Grid& position, int cell, int digit);
 
 // "6 in r3c5 => r3c7=1 (Naked Single) => r4c7=8 (Hidden Single in column 7)
 // => column 4 has no place for 7".

@@ -58,7 +58,7 @@ int enterGivens(SudokuForm& form, std::string_view puzzle, OnRefusal onRefusal)
 
 std::string dumpState(const SudokuForm& form)
 {
-    const std::string file = formatPuzzleFile(form.currentContents());
+    const std::string file = formatPuzzleFile(form.currentGrid());
     std::string dump;
     dump.reserve(file.size() + 100);
     for (std::size_t i = 0; i < file.size(); ++i) {

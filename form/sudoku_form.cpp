@@ -271,9 +271,9 @@ void SudokuForm::erasePrintFrame()
     m_painter.DrawGrid();
 }
 
-PuzzleFileContents SudokuForm::currentContents() const
+Grid SudokuForm::currentGrid() const
 {
-    PuzzleFileContents contents;
+    Grid contents;
     for (int cell = 1; cell <= CellCount; ++cell) {
         contents.board[cell - 1] = m_state.Board(cell);
         contents.candidates[cell - 1] = m_state.candidateMask(cell);
@@ -284,7 +284,7 @@ PuzzleFileContents SudokuForm::currentContents() const
 void SudokuForm::openPuzzleFile(const std::string& path)
 {
     // Read and check everything before the puzzle in the window is touched.
-    const PuzzleFileContents contents = parsePuzzleFile(readWholeFile(path));
+    const Grid contents = parsePuzzleFile(readWholeFile(path));
     miNewClick();
     PuzzleState& s = m_state;
     const std::string fileName = std::filesystem::path(path).filename().string();
@@ -304,7 +304,7 @@ void SudokuForm::openPuzzleFile(const std::string& path)
 
 void SudokuForm::savePuzzleFile(const std::string& path) const
 {
-    writeFileSafely(path, formatPuzzleFile(currentContents()));
+    writeFileSafely(path, formatPuzzleFile(currentGrid()));
 }
 
 void SudokuForm::pastePuzzle(std::string_view text)

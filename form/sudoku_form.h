@@ -101,7 +101,7 @@ public:
     // Loads a whole, checked file; a bad file throws FileError and changes nothing.
     void openPuzzleFile(const std::string& path);
     void savePuzzleFile(const std::string& path) const;
-    PuzzleFileContents currentContents() const;
+    Grid currentGrid() const;
 
     // --- Puzzles in and out, Check Puzzle (no dialogs; the window shows the text) ---
     // Paste Puzzle: reads one puzzle from `text` (see puzzle_text.h); text

@@ -139,7 +139,7 @@ int createTemporaryBeside(const std::string& target, std::string& temporary)
 
 } // namespace
 
-std::string formatPuzzleFile(const PuzzleFileContents& contents)
+std::string formatPuzzleFile(const Grid& contents)
 {
     std::string text;
     text.reserve(927);
@@ -162,13 +162,13 @@ std::string formatPuzzleFile(const PuzzleFileContents& contents)
     return text;
 }
 
-PuzzleFileContents parsePuzzleFile(std::string_view bytes)
+Grid parsePuzzleFile(std::string_view bytes)
 {
     const std::vector<std::string_view> lines = splitLines(bytes, FileLines);
     if (lines.size() < FileLines)
         throw FileError(formatted("List index out of bounds (%d)", int(lines.size())));
 
-    PuzzleFileContents contents;
+    Grid contents;
     for (int row = 0; row < BoardLines; ++row) {
         for (int column = 1; column <= 9; ++column) {
             const char c = at(lines[row], column);

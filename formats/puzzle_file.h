@@ -10,6 +10,7 @@
 // short of lines or holds a board character other than '-', ' ' or '1'..'9'
 // is refused with a message, and the puzzle in the window stays as it was.
 
+#include "grid.h"
 #include "sudoku_types.h"
 
 #include <array>
@@ -18,20 +19,13 @@
 
 namespace sudoku {
 
-struct PuzzleFileContents
-{
-    std::array<char, CellCount> board {}; // ' ' or '1'..'9'
-    std::array<CandidateMask, CellCount> candidates {};
-    friend bool operator==(const PuzzleFileContents&, const PuzzleFileContents&) = default;
-};
-
 // The 18 lines with their CR LF ends.
-std::string formatPuzzleFile(const PuzzleFileContents& contents);
+std::string formatPuzzleFile(const Grid& contents);
 
 // Parses a whole file's bytes. Throws FileError:
 //   "List index out of bounds (%d)" when line %d (counted from 0) is missing,
 //   "Invalid character '%c' in line %d, position %d" for a bad board character.
-PuzzleFileContents parsePuzzleFile(std::string_view bytes);
+Grid parsePuzzleFile(std::string_view bytes);
 
 // Reads a regular file, at most its first 64 KiB, which hold far more than
 // the 18 lines used. Throws FileError "Cannot open file %s" (the path as

@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read != expected)
         std::abort();
 
-    PuzzleFileContents contents;
+    Grid contents;
     try {
         contents = parsePuzzleFile(read);
     } catch (const FileError& error) {

@@ -17,8 +17,8 @@ std::string reason(const Deduction& d)
     const char digit = digitChar(d.digits.at(0));
     return "every empty cell but " + cell + " holds two candidates, and " + digit + " lies three times in "
         + unitName(d.units.at(0)) + ", " + unitName(d.units.at(1)) + " and " + unitName(d.units.at(2))
-        + "; any other digit there would leave every candidate twice in each unit, a pattern with two solutions "
-          "or none; so, assuming the puzzle has one solution, "
+        + "; any other digit there would leave every candidate twice in each unit, a pattern with two "
+          "solutions or none; so, assuming the puzzle has one solution, "
         + cell + " is " + digit;
 }
 

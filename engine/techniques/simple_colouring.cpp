@@ -15,6 +15,12 @@ namespace {
 // links: the coloured cells, `on` for the first colour, each with the unit
 // that pairs it with an earlier one. A wrap also names the two clashing cells
 // (cells) and their unit (units); a trap names neither.
+// "r7c5" or "all of r7c9, r8c5".
+std::string groupText(const std::vector<int>& cells)
+{
+    return cells.size() == 1 ? cellName(cells.front()) : "all of " + cellGroupName(cells);
+}
+
 std::string reason(const Deduction& d)
 {
     std::vector<int> first;
@@ -22,8 +28,8 @@ std::string reason(const Deduction& d)
     for (const Link& link : d.links)
         (link.on ? first : second).push_back(link.cell);
     const char digit = digitChar(d.digits.at(0));
-    std::string text = std::string(1, digit) + " alternates along its conjugate pairs, so either all of "
-        + cellGroupName(first) + " or all of " + cellGroupName(second) + " are " + digit + "; ";
+    std::string text = std::string(1, digit) + " alternates along its conjugate pairs, so it lies either in "
+        + groupText(first) + " or in " + groupText(second) + "; ";
     if (d.units.empty())
         return text + "a cell that sees both groups cannot be " + digit;
     return text + cellName(d.cells.at(0)) + " and " + cellName(d.cells.at(1)) + " share "
@@ -48,10 +54,12 @@ std::optional<Deduction> colourDigit(const CandidateGrid& grid, int digit)
         for (int next = 0; next < size; ++next) {
             const int cell = order[next];
             for (const int unit : { rowUnit(cell), columnUnit(cell), boxUnit(cell) }) {
-                const CellSet pair = cellsAt(unit, grid.placesOf(unit, digit));
-                if (pair.count() != 2)
+                const std::uint16_t places = grid.placesOf(unit, digit);
+                if (std::popcount(static_cast<unsigned>(places)) != 2)
                     continue;
-                const int other = pair.first() == cell ? pair.last() : pair.first();
+                const int low = UnitCellTable[unit][std::countr_zero(static_cast<unsigned>(places))];
+                const int high = UnitCellTable[unit][std::bit_width(static_cast<unsigned>(places)) - 1];
+                const int other = low == cell ? high : low;
                 if (colour[other - 1] >= 0)
                     continue;
                 colour[other - 1] = static_cast<std::int8_t>(1 - colour[cell - 1]);

@@ -135,14 +135,20 @@ constexpr int sharedUnit(int a, int b)
     return columnOf(a) == columnOf(b) ? columnUnit(a) : boxUnit(a);
 }
 
-inline CellSet unitSet(int unit)
-{
-    CellSet set;
-    for (const int cell : UnitCellTable[unit])
-        set.add(cell);
-    return set;
-}
+// The cells of every unit as a set, by unit number 0..26.
+inline constexpr std::array<CellSet, UnitCount> UnitSetTable = [] {
+    std::array<CellSet, UnitCount> table {};
+    for (int unit = 0; unit < UnitCount; ++unit) {
+        for (const int cell : UnitCellTable[unit])
+            table[unit].add(cell);
+    }
+    return table;
+}();
 
+inline const CellSet& unitSet(int unit)
+{
+    return UnitSetTable[unit];
+}
 // A position's candidates, indexed three ways. Filled cells count as
 // holding no candidate, whatever their mask says.
 struct CandidateGrid

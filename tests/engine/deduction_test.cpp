@@ -7,6 +7,7 @@
 #include "deduction_verifier.h"
 #include "engine_fixtures.h"
 #include "explain_steps.h"
+#include "state_position.h"
 #include "trial_proof.h"
 
 #include <gtest/gtest.h>
@@ -27,20 +28,10 @@ void setCandidates(PuzzleState& state, std::initializer_list<int> cells, std::st
         setCandidateDigits(state, cell, digits);
 }
 
-BoardAndCandidates positionOf(const PuzzleState& state)
-{
-    BoardAndCandidates position;
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        position.board[cell - 1] = state.Board(cell);
-        position.candidates[cell - 1] = state.candidateMask(cell);
-    }
-    return position;
-}
-
 // The lines a run records on a state, with the position it started from.
 struct Explained
 {
-    BoardAndCandidates before;
+    Grid before;
     std::vector<LogLine> lines;
 };
 
@@ -287,7 +278,7 @@ TEST(TrialDeduction, ASolvingTrialRefutesTheOtherDigitBySinglesLinkByLink)
     EXPECT_EQ(test::deductionFault(run.before, trial), "");
 
     // Link by link, each a single in the state the links before it make.
-    BoardAndCandidates p = run.before;
+    Grid p = run.before;
     const auto place = [&p](int cell, int digit) {
         p.board[cell - 1] = digitChar(digit);
         p.candidates[cell - 1] = 0;
@@ -331,7 +322,7 @@ TEST(TrialDeduction, AFailedTrialShowsItsProofAndPlacesTheOtherDigit)
     setCandidateDigits(state, 1, "38");
     setCandidateDigits(state, 2, "35");
     setCandidateDigits(state, 3, "35");
-    const BoardAndCandidates before = positionOf(state);
+    const Grid before = positionOf(state);
     const std::vector<Link> proof = singlesRefutation(before, 1, 3);
     ASSERT_EQ(proof.size(), 3u);
     EXPECT_EQ(proofText(proof), "3 in r1c1 => r1c2=5 (Naked Single) => r1c3 has no candidate");
@@ -389,7 +380,7 @@ TEST(SinglesRefutation, KeepsOnlyThePlacementsTheContradictionNeeds)
     setCandidateDigits(state, 80, "89");
     setCandidateDigits(state, 81, "39");
     setCandidateDigits(state, 41, "7");
-    const BoardAndCandidates position = positionOf(state);
+    const Grid position = positionOf(state);
     const std::vector<Link> proof = singlesRefutation(position, 81, 9);
     EXPECT_EQ(proofText(proof),
         "9 in r9c9 => r1c9=4 (Naked Single) => r9c8=8 (Naked Single) => r1c8 has no candidate");
@@ -413,7 +404,7 @@ TEST(DeductionVerifier, RejectsChangesAndProofsThatDoNotFollow)
 {
     PuzzleState state;
     loadBoard(state, "." + Solution.substr(1, 9) + "." + Solution.substr(11));
-    const BoardAndCandidates before = positionOf(state);
+    const Grid before = positionOf(state);
     ASSERT_EQ(test::countCompletions(before, 2), 1);
     Deduction single { .technique = &NakedSingleTechnique, .changes = { { Change::Kind::Placement, 1, 1 } } };
     EXPECT_EQ(test::deductionFault(before, single), "");
@@ -427,7 +418,7 @@ TEST(DeductionVerifier, RejectsChangesAndProofsThatDoNotFollow)
 
     // r1c1 open to 1 and 3 on the board with r1c1 and r2c2 blank: a proof
     // of 3 that skips a link, and one that ends where nothing is empty.
-    BoardAndCandidates open = before;
+    Grid open = before;
     open.candidates[0] = static_cast<CandidateMask>(digitBit(1) | digitBit(3));
     Deduction trial { .technique = &TrialTechnique,
         .changes = { { Change::Kind::Elimination, 1, 3 }, { Change::Kind::Placement, 1, 1 } },

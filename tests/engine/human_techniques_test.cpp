@@ -83,9 +83,10 @@ std::vector<Found> foundCases()
             "r6c6-3 Claiming: in row 5, 3 lies only in r5c45, both in box 5", "r6c6", "r5c4 r5c5",
             "row 5, box 5" },
         { "NakedPairAcrossAColumn", &NakedPair,
-            positionFrom(".........1.................2........3.................5........6........8........",
+            positionFrom(".........1.................2........3.................5........6.................",
                 { "r1c1:47", "r3c1:49", "r6c1:47" }),
-            "r3c1-4 Naked Pair: r16c1 hold only 4 and 7 in column 1", "r3c1", "r1c1 r6c1", "column 1" },
+            "r3c1-4, r9c1-4, r9c1-7 Naked Pair: r16c1 hold only 4 and 7 in column 1", "r3c1 r9c1",
+            "r1c1 r6c1", "column 1" },
         { "XWingInRows", &XWing,
             positionFrom(Empty, { "r2c1245689:-4", "r6c1245689:-4", "r134578c3:-4", "r345789c7:-4" }),
             "r1c7-4, r9c3-4 X-Wing: in rows 2 and 6, 4 lies only in columns 3 and 7", "r1c7 r9c3",
@@ -111,36 +112,30 @@ std::vector<Found> foundCases()
             "r4c4-6 Hidden Triple: in box 5, 1, 4 and 8 lie only in r4c4, r5c6, r6c5", "r4c4", "r5c6 r6c5",
             "box 5" },
         { "SkyscraperOnColumn3", &Skyscraper, positionFrom(Empty, { "r2c1245689:-4", "r6c1245678:-4" }),
-            "r1c9-4, r3c9-4, r4c7-4, r5c7-4 Skyscraper: 4 lies only in r2c37 in row 2 and only in r6c39 in "
-            "row 6; "
-            "as r2c3 and r6c3 share column 3, r2c7 or r6c9 is 4",
+            "r1c9-4, r3c9-4, r4c7-4, r5c7-4 Skyscraper: 4 lies only in r2c37 in row 2 and only in r6c39 "
+            "in row 6; as r2c3 and r6c3 share column 3, r2c7 or r6c9 is 4",
             "r1c9 r3c9 r4c7 r5c7", "r2c3 r2c7 r6c3 r6c9", "row 2, row 6, column 3" },
         { "TwoStringKiteThroughBox2", &TwoStringKite,
             positionFrom(Empty, { "r3c2346789:-5", "r2345689c6:-5" }),
-            "r7c1-5 2-String Kite: 5 lies only in r3c15 in row 3 and only in r17c6 in column 6; as r3c5 and "
-            "r1c6 "
-            "share box 2, r3c1 or r7c6 is 5",
+            "r7c1-5 2-String Kite: 5 lies only in r3c15 in row 3 and only in r17c6 in column 6; as r3c5 "
+            "and r1c6 share box 2, r3c1 or r7c6 is 5",
             "r7c1", "r1c6 r3c1 r3c5 r7c6", "row 3, column 6, box 2" },
         { "XYWing", &XYWing, positionFrom(Empty, { "r5c5:12", "r5c1:13", "r2c5:23" }),
             "r2c1-3 XY-Wing: r5c5 holds only 1 and 2, r2c5 only 2 and 3 and r5c1 only 1 and 3; whichever "
-            "digit "
-            "r5c5 takes, r2c5 or r5c1 is 3",
+            "digit r5c5 takes, r2c5 or r5c1 is 3",
             "r2c1", "r2c5 r5c1 r5c5", "" },
         { "WWingLinkedInColumn4", &WWing, positionFrom(Empty, { "r1c1:37", "r5c6:37", "r2346789c4:-3" }),
-            "r1c6-7, r5c1-7 W-Wing: r1c1 and r5c6 hold only 3 and 7; 3 lies only in r15c4 in column 4, where "
-            "r1c4 "
-            "sees r1c1 and r5c4 sees r5c6, so r1c1 or r5c6 is 7",
+            "r1c6-7, r5c1-7 W-Wing: r1c1 and r5c6 hold only 3 and 7; 3 lies only in r15c4 in column 4, "
+            "where r1c4 sees r1c1 and r5c4 sees r5c6, so r1c1 or r5c6 is 7",
             "r1c6 r5c1", "r1c1 r1c4 r5c4 r5c6", "column 4" },
         { "XYZWing", &XYZWing, positionFrom(Empty, { "r5c5:123", "r5c2:13", "r4c6:23" }),
-            "r5c4-3, r5c6-3 XYZ-Wing: r5c5 holds only 1, 2 and 3, r4c6 only 2 and 3 and r5c2 only 1 and 3; "
-            "one of "
-            "the three is 3",
+            "r5c4-3, r5c6-3 XYZ-Wing: r5c5 holds only 1, 2 and 3, r4c6 only 2 and 3 and r5c2 only 1 and "
+            "3; one of the three is 3",
             "r5c4 r5c6", "r4c6 r5c2 r5c5", "" },
         { "UniqueRectangleType1", &UniqueRectangle, positionFrom(Empty, { "r1c1 r1c5 r2c1:37", "r2c5:379" }),
-            "r2c5-3, r2c5-7 Unique Rectangle: r1c1, r1c5, r2c1 hold only 3 and 7; were r2c5 3 or 7 too, the "
-            "four "
-            "cells could swap 3 and 7 in a second solution, so r2c5 is neither, assuming the puzzle has one "
-            "solution",
+            "r2c5-3, r2c5-7 Unique Rectangle: r1c1, r1c5, r2c1 hold only 3 and 7; were r2c5 3 or 7 too, "
+            "the four cells could swap 3 and 7 in a second solution, so r2c5 is neither, assuming the "
+            "puzzle has one solution",
             "r2c5", "r1c1 r1c5 r2c1", "row 1, row 2, column 1, column 5" },
         { "NakedQuadInARow", &NakedQuad,
             positionFrom(std::string(72, '.') + "...6.789.", { "r9c1:12", "r9c2:23", "r9c3:34", "r9c9:14" }),
@@ -160,29 +155,25 @@ std::vector<Found> foundCases()
             "r1c5-9 Hidden Quad: in column 5, 1, 2, 3 and 4 lie only in r1369c5", "r1c5", "r3c5 r6c5 r9c5",
             "column 5" },
         { "BugPlusOne", &BugPlusOne, test::positionFromPencilMarks(BugGrid),
-            "r5c1=4 BUG+1: every empty cell but r5c1 holds two candidates, and 4 lies three times in row 5, "
-            "column "
-            "1 and box 4; any other digit there would leave every candidate twice in each unit, a pattern "
-            "with two "
-            "solutions or none; so, assuming the puzzle has one solution, r5c1 is 4",
+            "r5c1=4 BUG+1: every empty cell but r5c1 holds two candidates, and 4 lies three times in row "
+            "5, column 1 and box 4; any other digit there would leave every candidate twice in each unit, "
+            "a pattern with two solutions or none; so, assuming the puzzle has one solution, r5c1 is 4",
             "r5c1", "", "row 5, column 1, box 4" },
         { "SimpleColouringTrap", &SimpleColouring,
             positionFrom(Empty, { "r2345689c1:-2", "r7c2346789:-2", "r1245689c5:-2" }),
             "r1c4-2, r1c6-2, r3c2-2, r3c3-2 Simple Colouring: 2 alternates along its conjugate pairs, so "
-            "either all "
-            "of r1c1, r7c5 or all of r3c5, r7c1 are 2; a cell that sees both groups cannot be 2",
+            "it lies either in all of r1c1, r7c5 or in all of r3c5, r7c1; a cell that sees both groups "
+            "cannot be 2",
             "r1c4 r1c6 r3c2 r3c3", "r1c1 r3c5 r7c1 r7c5", "" },
         { "SimpleColouringWrap", &SimpleColouring,
             positionFrom(Empty, { "r1c2346789:-8", "r2346789c5:-8", "r5c1346789:-8", "r1346789c2:-8" }),
-            "r1c1-8, r2c2-8, r5c5-8 Simple Colouring: 8 alternates along its conjugate pairs, so either all "
-            "of "
-            "r1c1, r2c2, r5c5 or all of r1c5, r5c2 are 8; r1c1 and r2c2 share box 1, so their group cannot "
-            "be 8",
+            "r1c1-8, r2c2-8, r5c5-8 Simple Colouring: 8 alternates along its conjugate pairs, so it lies "
+            "either in all of r1c1, r2c2, r5c5 or in all of r1c5, r5c2; r1c1 and r2c2 share box 1, so "
+            "their group cannot be 8",
             "r1c1 r2c2 r5c5", "r1c5 r5c2", "box 1" },
         { "XYChainOfFourCells", &XYChain, positionFrom(Empty, { "r1c1:12", "r1c6:23", "r5c6:34", "r5c9:14" }),
-            "r1c9-1, r5c1-1 XY-Chain: if r1c1 is not 1 it is 2, then r1c6 is 3, r5c6 is 4 and r5c9 is 1; so "
-            "r1c1 "
-            "or r5c9 is 1",
+            "r1c9-1, r5c1-1 XY-Chain: if r1c1 is not 1 it is 2, then r1c6 is 3, r5c6 is 4 and r5c9 is 1; "
+            "so r1c1 or r5c9 is 1",
             "r1c9 r5c1", "r1c1 r1c6 r5c6 r5c9", "" },
     };
 }
@@ -230,7 +221,7 @@ std::vector<NotFound> notFoundCases()
                 std::string(27, '.') + "...124..." + std::string(9, '.') + "...56...." + std::string(27, '.'),
                 { "r5c236789:-3" }) },
         { "NakedPairThreeDigitsInThreeCells", &NakedPair,
-            positionFrom(".........1.................2........3.................5........6........8........",
+            positionFrom(".........1.................2........3.................5........6.................",
                 { "r1c1:47", "r3c1:49", "r6c1:79" }) },
         { "XWingThirdCellInARow", &XWing,
             positionFrom(Empty, { "r2c124689:-4", "r6c1245689:-4", "r134578c3:-4", "r345789c7:-4" }) },
@@ -270,6 +261,13 @@ std::vector<NotFound> notFoundCases()
             [] {
                 Grid position = test::positionFromPencilMarks(BugGrid);
                 position.candidates[test::cellNamed("r9c9") - 1] |= digitBit(9);
+                return position;
+            }() },
+        // 1 and 5 once each in row 9, column 9 and box 9.
+        { "BugDigitsOnceInTheirUnits", &BugPlusOne,
+            [] {
+                Grid position = test::positionFromPencilMarks(BugGrid);
+                position.candidates[test::cellNamed("r9c9") - 1] = test::mask("12");
                 return position;
             }() },
         { "SimpleColouringNoCellSeesBoth", &SimpleColouring,
@@ -349,9 +347,8 @@ TEST(SimplestHumanDeduction, UsesUniquenessOnlyWhenAllowed)
     ASSERT_TRUE(without.has_value());
     // Without the assumption a longer chain is the next step.
     EXPECT_EQ(deductionText(*without),
-        "r3c4-9 XY-Chain: if r3c1 is not 9 it is 8, then r2c1 is 5, r8c1 is 4, r6c1 is 6 and r6c4 is 9; so "
-        "r3c1 or "
-        "r6c4 is 9");
+        "r3c4-9 XY-Chain: if r3c1 is not 9 it is 8, then r2c1 is 5, r8c1 is 4, r6c1 is 6 and r6c4 is 9; "
+        "so r3c1 or r6c4 is 9");
 }
 
 TEST(SimplestHumanDeduction, NothingOnAFullCandidateBoard)

@@ -265,7 +265,7 @@ TEST(StepRecording, ABadIndexIsReportedAsWithoutRecording)
 
 TEST(ApplyStep, MakesEachKindOfChange)
 {
-    BoardAndCandidates position;
+    Grid position;
     position.board.fill(EmptyCell);
     position.candidates.fill(AllCandidates);
     applyStep(position, { .kind = StepKind::Placement, .cell = 1, .digit = 7 });

@@ -6,6 +6,7 @@
 #include "form_fixtures.h"
 #include "key_table.h"
 #include "puzzle_collection.h"
+#include "state_position.h"
 #include "sudoku_form.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +23,6 @@ constexpr std::string_view Solution
 constexpr std::string_view Rectangle
     = "..3456789456789123789123456..4365897365897214897214365531642978642978531978531642";
 
-BoardAndCandidates positionOf(const PuzzleState& state)
-{
-    BoardAndCandidates position;
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        position.board[cell - 1] = state.Board(cell);
-        position.candidates[cell - 1] = state.candidateMask(cell);
-    }
-    return position;
-}
-
 class ActionLogTest : public ::testing::Test
 {
 protected:
@@ -46,10 +37,10 @@ protected:
     // before it, give the position after it.
     template<typename Action> void act(const Action& action)
     {
-        const BoardAndCandidates before = positionOf(s());
+        const Grid before = positionOf(s());
         const std::size_t firstEntry = log().entries().size();
         action();
-        BoardAndCandidates replayed = before;
+        Grid replayed = before;
         const std::size_t from = log().entries().size() < firstEntry ? 0 : firstEntry;
         for (std::size_t i = from; i < log().entries().size(); ++i) {
             for (const Step& step : log().steps(i))
@@ -302,7 +293,7 @@ protected:
     {
         form.state().setPainter(&paints);
         const std::string before = dumpState(form);
-        const BoardAndCandidates position = positionOf(s());
+        const Grid position = positionOf(s());
         const std::size_t steps = log().allSteps().size();
         const Hint hint = form.hint();
         EXPECT_EQ(dumpState(form), before);

@@ -10,6 +10,7 @@
 #include "form_fixtures.h"
 #include "puzzle_collection.h"
 #include "solution_counter.h"
+#include "state_position.h"
 #include "sudoku_form.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +20,6 @@
 
 namespace sudoku {
 namespace {
-
-BoardAndCandidates positionOf(const PuzzleState& state)
-{
-    BoardAndCandidates position;
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        position.board[cell - 1] = state.Board(cell);
-        position.candidates[cell - 1] = state.candidateMask(cell);
-    }
-    return position;
-}
 
 // What the runs found: the first fault, and how many of each kind were judged.
 struct Judged
@@ -59,7 +50,7 @@ void judgePuzzle(const std::string& puzzle, const std::string& solution, Judged&
     startUp(form);
     const ActionLog& log = form.actionLog();
     const auto act = [&](const std::string& what, const auto& action) {
-        BoardAndCandidates position = positionOf(form.state());
+        Grid position = positionOf(form.state());
         const std::size_t firstEntry = log.entries().size();
         action();
         for (std::size_t entry = firstEntry; entry < log.entries().size(); ++entry) {

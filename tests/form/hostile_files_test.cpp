@@ -79,7 +79,7 @@ void writeText(const std::string& path, const std::string& text)
 
 std::string newPuzzleText()
 {
-    PuzzleFileContents contents;
+    Grid contents;
     contents.board.fill(' ');
     contents.candidates.fill(AllCandidates);
     return formatPuzzleFile(contents);

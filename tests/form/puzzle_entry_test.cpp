@@ -4,8 +4,8 @@
 
 #include "errors.h"
 #include "form_driver.h"
-#include "puzzle_file.h"
 #include "puzzle_entry.h"
+#include "puzzle_file.h"
 #include "puzzle_text.h"
 #include "sudoku_form.h"
 
@@ -24,7 +24,7 @@ constexpr std::string_view Puzzle
 
 std::string savedPuzzle()
 {
-    PuzzleFileContents contents;
+    Grid contents;
     for (int cell = 1; cell <= CellCount; ++cell) {
         const char ch = Puzzle[static_cast<std::size_t>(cell - 1)];
         contents.board[static_cast<std::size_t>(cell - 1)] = ch == '.' ? EmptyCell : ch;

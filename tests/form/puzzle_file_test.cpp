@@ -38,9 +38,9 @@ private:
     fs::path m_path;
 };
 
-PuzzleFileContents newPuzzle()
+Grid newPuzzle()
 {
-    PuzzleFileContents contents;
+    Grid contents;
     contents.board.fill(' ');
     contents.candidates.fill(AllCandidates);
     return contents;
@@ -48,7 +48,7 @@ PuzzleFileContents newPuzzle()
 
 TEST(PuzzleFileFormat, TheExampleRowAndItsCandidateLine)
 {
-    PuzzleFileContents contents = newPuzzle();
+    Grid contents = newPuzzle();
     const std::string row = "5 3  7   ";
     const char* candidates[9] = { "", "124", "", "2689", "1268", "", "12489", "124689", "2468" };
     for (int c = 0; c < 9; ++c) {
@@ -79,7 +79,7 @@ TEST(PuzzleFileFormat, ANewPuzzleIsDashesAndEveryCandidate)
 
 TEST(PuzzleFileReading, LineEndsExtraLinesNulAndShortLines)
 {
-    PuzzleFileContents contents = newPuzzle();
+    Grid contents = newPuzzle();
     contents.board[0] = '4';
     contents.board[80] = '9';
     contents.candidates[0] = 0;
@@ -120,7 +120,7 @@ TEST(PuzzleFileReading, AnyCharacterButADashIsACandidateAndSeparatorsAreNeverRea
     for (int i = 1; i < 9; ++i)
         text
             += "---------X---------X---------X---------X---------X---------X---------X---------X---------X\n";
-    const PuzzleFileContents contents = parsePuzzleFile(text);
+    const Grid contents = parsePuzzleFile(text);
     EXPECT_EQ(test::candidateString(contents.candidates[0]), "1");
     EXPECT_EQ(test::candidateString(contents.candidates[1]), "9");
     EXPECT_EQ(test::candidateString(contents.candidates[2]), "") << "position 19 belongs to cell 2";
@@ -229,20 +229,20 @@ TEST_F(FormFiles, SaveThenOpenRestoresBoardAndCandidatesAndUndoTakesBackTheLoad)
     type(11, 3);
     form.miGmodeClick();
     type(81, 4); // a candidate switched off by hand
-    const PuzzleFileContents saved = form.currentContents();
+    const Grid saved = form.currentGrid();
     const std::string path = folder.file("Save1.sdk");
     form.savePuzzleFile(path);
     EXPECT_EQ(readWholeFile(path).size(), 927u);
 
     form.miNewClick();
     form.openPuzzleFile(path);
-    EXPECT_EQ(form.currentContents(), saved);
+    EXPECT_EQ(form.currentGrid(), saved);
     EXPECT_EQ(form.caption(), "Varlen Sudoku Helper ( Save1.sdk )");
     EXPECT_FALSE(form.state().BoardBlank);
     EXPECT_EQ(form.state().MoveCount, 2);
 
     form.miUndoClick();
-    EXPECT_EQ(form.currentContents(), newPuzzle());
+    EXPECT_EQ(form.currentGrid(), newPuzzle());
     EXPECT_EQ(form.state().MoveCount, 1);
 }
 
@@ -251,7 +251,7 @@ TEST_F(FormFiles, ARefusedFileLeavesThePuzzleItsHistoryAndCaptionAsTheyWere)
     type(1, 5);
     type(2, 7);
     form.state().CurrentCell = 40;
-    const PuzzleFileContents before = form.currentContents();
+    const Grid before = form.currentGrid();
     const int moveBefore = form.state().MoveCount;
 
     std::ofstream(folder.file("short.sdk")) << "5--------\r\n";
@@ -260,7 +260,7 @@ TEST_F(FormFiles, ARefusedFileLeavesThePuzzleItsHistoryAndCaptionAsTheyWere)
     std::ofstream(folder.file("zero.sdk"), std::ios::binary) << zero;
     for (const char* name : { "missing.sdk", "short.sdk", "zero.sdk" }) {
         EXPECT_THROW(form.openPuzzleFile(folder.file(name)), FileError) << name;
-        EXPECT_EQ(form.currentContents(), before) << name;
+        EXPECT_EQ(form.currentGrid(), before) << name;
         EXPECT_EQ(form.state().MoveCount, moveBefore) << name;
         EXPECT_EQ(form.state().CurrentCell, 40) << name;
         EXPECT_EQ(form.caption(), "Varlen Sudoku Helper ") << name;

@@ -194,10 +194,10 @@ TEST(TrialStep, NoDecisionLeavesTheStateExactlyAsItWasAndPaintsNothing)
     session.typeGivens(Top95_7); // Continue makes no progress on this one
     PuzzleState& s = session.state();
     const SudokuForm& form = session.form;
-    const PuzzleFileContents before = form.currentContents();
+    const Grid before = form.currentGrid();
     session.paints.events.clear();
     session.form.miContClick();
-    EXPECT_EQ(form.currentContents(), before);
+    EXPECT_EQ(form.currentGrid(), before);
     EXPECT_TRUE(session.paints.events.empty());
     EXPECT_FALSE(s.TrialActive);
     // The next digit typed is painted as usual.
@@ -214,10 +214,10 @@ TEST(TrialStep, WithoutTwoCandidateCellsNothingHappens)
     Session session;
     session.typeGivens("1................................................................................");
     PuzzleState& s = session.state();
-    const PuzzleFileContents before = session.form.currentContents();
+    const Grid before = session.form.currentGrid();
     session.paints.events.clear();
     session.form.miContClick();
-    EXPECT_EQ(session.form.currentContents(), before);
+    EXPECT_EQ(session.form.currentGrid(), before);
     EXPECT_TRUE(session.paints.events.empty());
     EXPECT_EQ(s.PlacedCount(), 1);
 }

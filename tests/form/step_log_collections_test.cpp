@@ -7,6 +7,7 @@
 #include "form_driver.h"
 #include "form_fixtures.h"
 #include "puzzle_collection.h"
+#include "state_position.h"
 #include "sudoku_form.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,8 @@
 namespace sudoku {
 namespace {
 
-BoardAndCandidates positionOf(const PuzzleState& state)
-{
-    BoardAndCandidates position;
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        position.board[cell - 1] = state.Board(cell);
-        position.candidates[cell - 1] = state.candidateMask(cell);
-    }
-    return position;
-}
-
 // The first cell where two positions differ, described; empty when equal.
-std::string firstDifference(const BoardAndCandidates& replayed, const BoardAndCandidates& actual)
+std::string firstDifference(const Grid& replayed, const Grid& actual)
 {
     for (int cell = 1; cell <= CellCount; ++cell) {
         const int i = cell - 1;
@@ -155,10 +146,10 @@ PuzzleRun runLogged(const std::string& puzzle)
     startUp(form);
     const ActionLog& log = form.actionLog();
     const auto act = [&](const std::string& what, const auto& action) {
-        const BoardAndCandidates before = positionOf(form.state());
+        const Grid before = positionOf(form.state());
         const std::size_t firstEntry = log.entries().size();
         action();
-        BoardAndCandidates replayed = before;
+        Grid replayed = before;
         for (std::size_t i = firstEntry; i < log.entries().size(); ++i) {
             for (const Step& step : log.steps(i))
                 applyStep(replayed, step);

@@ -162,7 +162,7 @@ protected:
     static std::string puzzleFile(
         std::string_view board, std::initializer_list<std::pair<int, const char*>> candidates)
     {
-        PuzzleFileContents contents;
+        Grid contents;
         for (int cell = 1; cell <= CellCount; ++cell) {
             const char ch = board[static_cast<std::size_t>(cell - 1)];
             contents.board[static_cast<std::size_t>(cell - 1)] = ch == '.' ? EmptyCell : ch;

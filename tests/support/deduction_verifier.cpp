@@ -301,12 +301,12 @@ std::string patternFault(const Grid& p, const Deduction& d)
 
 } // namespace
 
-int countCompletions(const BoardAndCandidates& position, int limit, BoardAndCandidates* first)
+int countCompletions(const Grid& position, int limit, Grid* first)
 {
     return Search(position, limit, first).run();
 }
 
-std::string deductionFault(const BoardAndCandidates& before, const Deduction& d)
+std::string deductionFault(const Grid& before, const Deduction& d)
 {
     if (d.technique == nullptr)
         return {};
@@ -349,7 +349,7 @@ std::string deductionFault(const BoardAndCandidates& before, const Deduction& d)
     return patternFault(before, d);
 }
 
-std::string proofFault(const BoardAndCandidates& before, const Deduction& d)
+std::string proofFault(const Grid& before, const Deduction& d)
 {
     const std::vector<Link>& links = d.links;
     if (links.empty())

@@ -22,21 +22,21 @@
 
 #include <string>
 
-// Positions are written BoardAndCandidates: next to the solver's calcs.h,
+// Positions are written Grid: next to the solver's calcs.h,
 // Grid names its band helper.
 
 namespace sudoku::test {
 
 // The number of completions of `position`, counted up to `limit`; the first
 // one found goes to `first` when given.
-int countCompletions(const BoardAndCandidates& position, int limit, BoardAndCandidates* first = nullptr);
+int countCompletions(const Grid& position, int limit, Grid* first = nullptr);
 
 // What is wrong with `deduction` on the position just before it; empty when
 // it is valid. Also empty for a line without a technique (a change of the
 // user's own).
-std::string deductionFault(const BoardAndCandidates& before, const Deduction& deduction);
+std::string deductionFault(const Grid& before, const Deduction& deduction);
 
 // What is wrong with a trial's proof; empty when it holds or there is none.
-std::string proofFault(const BoardAndCandidates& before, const Deduction& deduction);
+std::string proofFault(const Grid& before, const Deduction& deduction);
 
 } // namespace sudoku::test

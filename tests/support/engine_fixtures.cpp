@@ -93,7 +93,7 @@ std::vector<int> cellsNamed(std::string_view names)
     return cells;
 }
 
-struct Grid positionFrom(std::string_view board, std::initializer_list<std::string_view> edits)
+Grid positionFrom(std::string_view board, std::initializer_list<std::string_view> edits)
 {
     std::string cells;
     for (const char ch : board) {
@@ -102,7 +102,7 @@ struct Grid positionFrom(std::string_view board, std::initializer_list<std::stri
     }
     if (cells.size() != CellCount)
         throw std::invalid_argument("a board needs 81 cells");
-    struct Grid position;
+    Grid position;
     for (int cell = 1; cell <= CellCount; ++cell)
         position.board[cell - 1] = isDigitChar(cells[cell - 1]) ? cells[cell - 1] : EmptyCell;
     for (int cell = 1; cell <= CellCount; ++cell) {
@@ -136,9 +136,9 @@ struct Grid positionFrom(std::string_view board, std::initializer_list<std::stri
     return position;
 }
 
-struct Grid positionFromPencilMarks(std::string_view grid)
+Grid positionFromPencilMarks(std::string_view grid)
 {
-    struct Grid position;
+    Grid position;
     int cell = 0;
     std::size_t at = 0;
     while (at < grid.size()) {
@@ -168,7 +168,7 @@ struct Grid positionFromPencilMarks(std::string_view grid)
     return position;
 }
 
-std::string pencilMarks(const struct Grid& position)
+std::string pencilMarks(const Grid& position)
 {
     std::string text;
     for (int cell = 1; cell <= CellCount; ++cell) {

@@ -23,9 +23,6 @@ CandidateMask mask(std::string_view digits);
 std::string candidateString(CandidateMask mask);
 
 // --- Positions, for the techniques that read a board with its candidates ---
-// (Written `struct Grid`: the band patterns' Position() of calcs.h hides
-// the type's name wherever both are seen.)
-
 // The cell a name like "r3c5" gives.
 int cellNamed(std::string_view name);
 // The cells of names like "r1c1 r5c5" or groups like "r4c456" and "r23c123"
@@ -39,14 +36,14 @@ std::vector<int> cellsNamed(std::string_view names);
 // "cells:digits", gives those cells exactly these candidates
 // ("r1c1 r5c5:37"), and "cells:-digits" takes the digits out of them
 // ("r2c1245689:-4").
-struct Grid positionFrom(std::string_view board, std::initializer_list<std::string_view> edits = {});
+Grid positionFrom(std::string_view board, std::initializer_list<std::string_view> edits = {});
 
 // A position from a pencil-mark grid as Copy Pencil Marks writes it: 81
 // cells, each a digit (filled), its candidates (two or more digits) or '.'
 // (empty without candidates); '|', '+' and '-' are decoration.
-struct Grid positionFromPencilMarks(std::string_view grid);
+Grid positionFromPencilMarks(std::string_view grid);
 // The same grid written back, one board row a line, for messages.
-std::string pencilMarks(const struct Grid& position);
+std::string pencilMarks(const Grid& position);
 
 // The puzzles of a collection in the project's puzzle folder, one
 // 81-character line each (e.g. "top95.txt").
