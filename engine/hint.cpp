@@ -1,7 +1,13 @@
 #include "hint.h"
 
 #include "bit_tricks.h"
+#include "board_text.h"
 #include "calcs.h"
+#include "loop_techniques.h"
+#include "solution_counter.h"
+#include "state_position.h"
+#include "techniques/technique_table.h"
+#include "trial_proof.h"
 
 #include <memory>
 
@@ -17,8 +23,7 @@ class FirstDeductionLog : public StepLog
 public:
     explicit FirstDeductionLog(PuzzleState& copy)
         : m_copy(copy)
-    {
-    }
+    { }
     void record(const Step& step) override
     {
         StepLog::record(step);
@@ -50,7 +55,62 @@ std::optional<LogLine> nextDeduction(const PuzzleState& state)
     return std::move(lines.front());
 }
 
+std::string solutionReason(const Deduction& d)
+{
+    const Change& change = d.changes.at(0);
+    return std::string("the puzzle has exactly one solution, with ") + digitChar(change.digit) + " in "
+        + cellName(change.cell) + "; no technique of the helper's finds the next step";
+}
+
+// The trial of a two-candidate cell whose one digit singles refute, the
+// shortest proof of all; cells in reading order, the lower digit first.
+std::optional<Deduction> refutedTrial(const Grid& grid)
+{
+    std::optional<Deduction> best;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const CandidateMask mask = grid.candidatesOf(cell);
+        if (!grid.isEmpty(cell) || bits::NumBitsSet(mask) != 2)
+            continue;
+        const int low = bits::LowDigit(mask);
+        const int high = bits::LowDigit(bits::ClearLowBit(mask));
+        for (const auto& [tried, kept] : { std::pair { low, high }, std::pair { high, low } }) {
+            std::vector<Link> proof = singlesRefutation(grid, cell, tried);
+            if (proof.empty() || (best && proof.size() >= best->links.size()))
+                continue;
+            Deduction trial { .technique = &TrialTechnique };
+            trial.changes = { { Change::Kind::Elimination, static_cast<std::uint8_t>(cell),
+                static_cast<std::uint8_t>(tried) } };
+            trial.cells = { static_cast<std::uint8_t>(cell) };
+            trial.digits = { static_cast<std::uint8_t>(tried), static_cast<std::uint8_t>(kept) };
+            trial.links = std::move(proof);
+            best = std::move(trial);
+        }
+    }
+    return best;
+}
+
+// The solution's digit for the empty cell with the fewest candidates (the
+// first in reading order among equals).
+Deduction solutionDigit(const Grid& grid, const std::string& solution)
+{
+    int chosen = 0;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (grid.isEmpty(cell)
+            && (chosen == 0
+                || bits::NumBitsSet(grid.candidatesOf(cell)) < bits::NumBitsSet(grid.candidatesOf(chosen))))
+            chosen = cell;
+    }
+    Deduction deduction { .technique = &SolutionTechnique };
+    deduction.changes = { { Change::Kind::Placement, static_cast<std::uint8_t>(chosen),
+        static_cast<std::uint8_t>(solution.at(static_cast<std::size_t>(chosen - 1)) - '0') } };
+    return deduction;
+}
+
 } // namespace
+
+const TechniqueInfo SolutionTechnique {
+    .name = "Solution", .order = 100, .score = 100, .reason = solutionReason
+};
 
 Hint findHint(const PuzzleState& state)
 {
@@ -76,6 +136,29 @@ Hint findHint(const PuzzleState& state)
         hint.changedCells = lineChangedCells(*next);
         hint.changedCell = changedCell(next->step);
         hint.justifyingCells = linePatternCells(*next);
+        if (next->isDeduction())
+            hint.deduction = next->deduction;
+        return hint;
+    }
+    const Grid grid = positionOf(state);
+    const SolutionCount count = countSolutions(boardString(state));
+    const bool unique = count.kind == SolutionKind::Unique;
+    std::optional<Deduction> deduction = human::simplestHumanDeduction(grid, unique);
+    hint.kind = Hint::Kind::Technique;
+    if (!deduction) {
+        deduction = refutedTrial(grid);
+        hint.kind = Hint::Kind::Trial;
+    }
+    if (!deduction && unique) {
+        deduction = solutionDigit(grid, count.solution);
+        hint.kind = Hint::Kind::Solution;
+    }
+    if (deduction) {
+        hint.text = deductionText(*deduction);
+        hint.changedCells = changedCells(*deduction);
+        hint.changedCell = hint.changedCells.front();
+        hint.justifyingCells = patternCells(*deduction);
+        hint.deduction = std::move(deduction);
         return hint;
     }
     hint.kind = Hint::Kind::Stuck;

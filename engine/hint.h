@@ -20,12 +20,18 @@ struct Hint
 {
     enum class Kind {
         Step, // the techniques' next deduction; `step` is its first change
-        Stuck, // the techniques find nothing; `trialCell` is what Continue tries first (0: none)
+        Technique, // a human technique the solving loop does not use: `deduction`
+        Trial, // a trial refuted by singles: `deduction` eliminates the digit, its links the proof
+        Solution, // the digit of one cell from the puzzle's only solution: `deduction` places it
+        Stuck, // nothing of the above; `trialCell` is what Continue tries first (0: none)
         Solved, // every cell is filled
         Contradiction, // `deadCell` is empty and has no candidate left
     };
     Kind kind = Kind::Stuck;
     std::optional<Step> step;
+    // The deduction the hint names, with every change it makes (for Step,
+    // Technique, Trial and Solution; a change of the user's own has none).
+    std::optional<Deduction> deduction;
     int trialCell = 0;
     int trialDigits[2] {};
     int deadCell = 0;
@@ -40,6 +46,16 @@ struct Hint
     std::vector<int> justifyingCells;
 };
 
+// Answers in this order: the solving loop's own next deduction; else the
+// simplest human technique that gives a move (those that assume a single
+// solution only when the counter proves the board's digits have exactly
+// one); else a trial of a two-candidate cell whose one digit singles refute,
+// with the shortest such proof; else, for a board with exactly one solution,
+// the digit of the empty cell with the fewest candidates, said as such; else
+// what Continue would try.
 Hint findHint(const PuzzleState& state);
+
+// The technique of a Solution hint.
+extern const TechniqueInfo SolutionTechnique;
 
 } // namespace sudoku

@@ -2,6 +2,7 @@
 
 #include "bit_tricks.h"
 #include "calcs.h"
+#include "loop_techniques.h"
 #include "state_position.h"
 #include "techniques/technique_table.h"
 
@@ -11,15 +12,6 @@
 namespace sudoku {
 
 namespace {
-
-// The loop's own steps on the rating scale; their words are the step's own.
-const TechniqueInfo OwnCandidateScan { "Candidate Scan", 0, 10, true, false, nullptr, nullptr };
-const TechniqueInfo OwnHiddenSingle { "Hidden Single", 1, 15, true, false, nullptr, nullptr };
-const TechniqueInfo OwnNakedSingle { "Naked Single", 2, 23, true, false, nullptr, nullptr };
-const TechniqueInfo OwnPointing { "Pointing", 3, 26, true, false, nullptr, nullptr };
-const TechniqueInfo OwnBandSegment { "Band Segment", 4, 27, true, false, nullptr, nullptr };
-const TechniqueInfo OwnNakedPair { "Naked Pair", 5, 30, true, false, nullptr, nullptr };
-const TechniqueInfo OwnHiddenPair { "Hidden Pair", 6, 34, true, false, nullptr, nullptr };
 
 class FirstStep : public StepRecorder
 {
@@ -146,19 +138,19 @@ const TechniqueInfo& ownTechniqueInfo(const Step& step)
 {
     switch (step.technique) {
     case StepTechnique::NakedSingle:
-        return OwnNakedSingle;
+        return NakedSingleTechnique;
     case StepTechnique::HiddenSingle:
-        return OwnHiddenSingle;
+        return HiddenSingleTechnique;
     case StepTechnique::NakedPair:
-        return OwnNakedPair;
+        return NakedPairTechnique;
     case StepTechnique::Pointing:
-        return OwnPointing;
+        return PointingTechnique;
     case StepTechnique::HiddenPair:
-        return OwnHiddenPair;
+        return HiddenPairTechnique;
     case StepTechnique::BandSegment:
-        return OwnBandSegment;
+        return BandSegmentTechnique;
     default:
-        return OwnCandidateScan;
+        return CandidateScanTechnique;
     }
 }
 

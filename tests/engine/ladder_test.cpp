@@ -32,7 +32,7 @@ TEST_P(Rate, NamesTheHardestTechniqueItsScoreAndTheCount)
 INSTANTIATE_TEST_SUITE_P(Puzzles, Rate,
     ::testing::Values(RatingCase { "hidden_singles",
                           "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
-                          "Hidden Single 1.5 unique" },
+                          "Hidden Single 1.2 unique" },
         // top95 no. 4, 5 and 15: stuck for the loop's own techniques.
         RatingCase { "w_wing",
             "48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5....",
