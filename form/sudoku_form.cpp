@@ -272,7 +272,7 @@ PuzzleFileContents SudokuForm::currentContents() const
 void SudokuForm::openPuzzleFile(const std::string& path)
 {
     // Read and check everything before the puzzle in the window is touched.
-    const PuzzleFileContents contents = parsePuzzleFile(readWholeFile(path));
+    const PuzzleFileContents contents = parsePuzzleFile(readFileHead(path));
     miNewClick();
     PuzzleState& s = m_state;
     const std::string fileName = std::filesystem::path(path).filename().string();

@@ -3,6 +3,7 @@
 #include "cell_geometry.h"
 #include "puzzle_state.h"
 #include "sudoku_types.h"
+#include "text_input.h"
 
 #include <algorithm>
 #include <array>
@@ -28,22 +29,6 @@ bool isCellMark(char ch)
 char cellFromMark(char ch)
 {
     return isDigitChar(ch) ? ch : EmptyInText;
-}
-
-std::vector<std::string_view> splitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r')
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 bool isBlank(std::string_view line)

@@ -93,6 +93,19 @@ TEST_F(PasteAction, FailuresPrintAnErrorAndTheScriptGoesOn)
             + "error: r1c2: 5 cannot be entered here\n" + afterRefusal);
 }
 
+// A text file is read whole or not at all: a second puzzle past the first
+// 64 KiB is not cut off, nor is a puzzle lost after 64 KiB of whitespace.
+TEST_F(PasteAction, AFileLargerThan64KiBIsRefusedNotReadInPart)
+{
+    const std::string padding(70 * 1000, ' ');
+    const std::string before = replay("select 1\nkey 9\ndump\n").out;
+    for (const std::string& text : { Stuck + padding + Stuck, padding + Stuck }) {
+        const std::string path = file("large.txt", text);
+        const Outcome run = replay("select 1\nkey 9\npaste " + path + "\ndump\n");
+        EXPECT_EQ(run.out, "error: The file " + path + " is larger than 64 KiB\n" + before);
+    }
+}
+
 TEST(PasteActionScript, NeedsOnePath)
 {
     const Outcome run = replay("paste\n");
