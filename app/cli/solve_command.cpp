@@ -110,6 +110,8 @@ int solveStream(
             tally.counts[status] += workerTally.counts[status];
         tally.badLines += workerTally.badLines;
     }
+    if (reader.stoppedAtBinary())
+        return 2;
     return tally.badLines == 0 ? 0 : 1;
 }
 
