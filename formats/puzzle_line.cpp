@@ -53,7 +53,8 @@ PuzzleLine parsePuzzleLine(std::string_view line)
     // Lengths and positions count characters, as the user sees them.
     if (const std::size_t count = characterCount(line); count != CellCount) {
         result.kind = PuzzleLine::Kind::Bad;
-        result.problem = std::to_string(count) + " characters, expected 81";
+        result.problem
+            = std::to_string(count) + (count == 1 ? " character" : " characters") + ", expected 81";
         return result;
     }
     std::size_t at = 0;

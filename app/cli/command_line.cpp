@@ -52,8 +52,9 @@ empty one), a space and the outcome:
   solved          every cell is filled
   contradiction   an empty cell has no candidate left
   stuck N         N cells are filled and nothing more follows
-  invalid CELL    the given of CELL did not stay in its cell (refused, or
-                  taken back at once); entering stopped there
+  invalid CELL    the given of CELL (as r5c9: row 5, column 9) did not
+                  stay in its cell (refused, or taken back at once);
+                  entering stopped there
 
 Grids: when the first line that is not blank is a row of a printed grid
 (nine cells, with spaces, '|' or ':' between them) or a separator line of

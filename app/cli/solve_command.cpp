@@ -1,5 +1,6 @@
 #include "solve_command.h"
 
+#include "cell_geometry.h"
 #include "form_driver.h"
 #include "ordered_workers.h"
 #include "puzzle_input.h"
@@ -52,7 +53,7 @@ void appendStatus(std::string& out, const SolveResult& result)
         break;
     case SolveStatus::Invalid:
         out += "invalid ";
-        out += std::to_string(result.value);
+        out += cellName(result.value);
         break;
     }
 }

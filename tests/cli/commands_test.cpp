@@ -70,10 +70,10 @@ TEST(Solve, EachPuzzleGivesItsBoardAndOutcome)
             "527146983...5237.131.7982.515246983767..8145......761.94185237676593412823871.594 "
             "contradiction" },
         // The second 5 of row 1 is refused: entering stops there.
-        { "refused given", "55" + dots(79), true, "5" + dots(80) + " invalid 2" },
+        { "refused given", "55" + dots(79), true, "5" + dots(80) + " invalid r1c2" },
         // The 8 leaves cell 9 without a candidate and is taken back at once.
         { "given taken back", "1234567" + dots(10) + "8" + dots(63), false,
-            "1234567" + dots(74) + " invalid 18" },
+            "1234567" + dots(74) + " invalid r2c9" },
         { "empty puzzle", dots(81), true, dots(81) + " stuck 0" },
     };
     for (const SolveCase& c : cases) {
