@@ -25,15 +25,8 @@ bool startsGrid(std::string_view line)
         return false;
     if (isGridSeparatorLine(line))
         return true;
-    int cells = 0;
-    for (const char ch : line) {
-        if (ch == ' ' || ch == '\t' || ch == '|' || ch == ':')
-            continue;
-        if (!isDigitChar(ch) && std::string_view(".0-_*").find(ch) == std::string_view::npos)
-            return false;
-        ++cells;
-    }
-    return cells == UnitSize;
+    const ScannedLine row = scanPuzzleLine(line, LineGrammar::GridRow);
+    return row.wrong.empty() && row.cells.size() == static_cast<std::size_t>(UnitSize);
 }
 
 bool PuzzleReader::readLine()

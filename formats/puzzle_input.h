@@ -7,7 +7,8 @@
 //          and ':' are left out) or a separator line of one ('-', '+', '='):
 //          every puzzle is a grid of nine rows as Paste Puzzle reads it, and
 //          blank lines separate the puzzles;
-//   lines  otherwise: one puzzle per line, 81 characters, '.' or '0' empty.
+//   lines  otherwise: one puzzle per line, 81 characters, '.' or '0' empty
+//          (the list grammar of puzzle_line.h, which says why it is stricter).
 //
 // Blank lines are skipped in both. A record that is not a puzzle carries what
 // is wrong with it and the number of its (first) line. Lines are read with
