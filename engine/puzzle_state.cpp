@@ -177,16 +177,36 @@ void PuzzleState::StampMove()
     }
 }
 
-void PuzzleState::UndoMove()
+UndoneMove PuzzleState::UndoMove()
 {
+    UndoneMove undone;
+    undone.move = MoveCount;
     for (int cell = 1; cell <= CellCount; ++cell) {
         const int index = cell - 1;
         if (m_cellStamp[index] == MoveCount) {
+            const char held = m_board[index];
+            if (held != EmptyCell && m_recorder)
+                m_recorder->record({ .kind = StepKind::CellEmptied,
+                    .technique = StepTechnique::Undone,
+                    .cell = std::uint8_t(cell) });
+            undone.cells[index] = true;
+            undone.removed[index] = held;
             SetBoard(cell, EmptyCell);
             m_cellStamp[index] = 0;
         }
+        // A candidate brought back to a filled cell is cleared again when the
+        // cell is painted: only those of empty cells are recorded.
+        const bool emptyNow = m_board[index] == EmptyCell;
         for (int d = 1; d <= DigitCount; ++d) {
             if (m_candidateStamp[index][d - 1] == MoveCount) {
+                if (!Candidates(cell, d)) {
+                    undone.restored[index] |= digitBit(d);
+                    if (emptyNow && m_recorder)
+                        m_recorder->record({ .kind = StepKind::CandidateRestored,
+                            .technique = StepTechnique::Undone,
+                            .cell = std::uint8_t(cell),
+                            .digit = std::uint8_t(d) });
+                }
                 switchCandidate(cell, d, true);
                 m_candidateStamp[index][d - 1] = 0;
             }
@@ -194,6 +214,7 @@ void PuzzleState::UndoMove()
     }
     MoveCount = checkedDecrement(MoveCount);
     RedrawAll();
+    return undone;
 }
 
 void PuzzleState::ClearPuzzle()

@@ -12,7 +12,9 @@
 //     CandidateStamp[c][d] 0 = no stamp, else the move under which d was first found absent in c
 //
 // StampMove raises MoveCount and stamps everything filled or absent that has no
-// stamp yet; UndoMove reverts whatever carries the current number.
+// stamp yet; UndoMove reverts whatever carries the current number and says
+// what that was (UndoneMove). A cell keeps its first stamp while it is typed
+// over or emptied and filled again, so Undo may leave a later digit in it.
 
 #include "cell_geometry.h"
 #include "cell_painter.h"
@@ -41,6 +43,18 @@ public:
 private:
     PuzzleState& m_state;
     StepRecorder* m_saved;
+};
+
+// What one UndoMove took back: everything that carried the move's stamp.
+struct UndoneMove
+{
+    std::int32_t move = 0; // the move number taken back
+    // Cells whose stamp was the move's: empty now. `removed` is the digit
+    // each held just before (EmptyCell for one that was empty already).
+    std::array<bool, CellCount> cells {};
+    std::array<char, CellCount> removed {};
+    // Candidates whose stamp was the move's and that were absent: back now.
+    std::array<CandidateMask, CellCount> restored {};
 };
 
 class PuzzleState
@@ -149,7 +163,10 @@ public:
     void TakeSnapshot();
     void RestoreSnapshot();
     void StampMove();
-    void UndoMove();
+    // Reverts the current move, records each digit it takes off and each
+    // candidate it brings back to an empty cell (StepTechnique::Undone) on
+    // the attached recorder, then repaints every cell.
+    UndoneMove UndoMove();
     void ClearPuzzle();
 
     // --- Painting (the engine half; pixels go to the painter) ---

@@ -73,13 +73,17 @@ void ActionLog::stamped(int moveCount)
     ++m_revision;
 }
 
-void ActionLog::undoing(int moveCount)
+void ActionLog::undone(const UndoneMove& undone)
 {
-    // The entry being begun for the Undo is the last one; the move's entries
-    // come before it. At move 0 Undo takes back everything unstamped.
+    // The entry begun for the Undo is the last one; it and New belong to no
+    // move. At move 0 Undo takes back everything unstamped.
     for (ActionEntry& entry : m_entries) {
-        if (joinsMoves(entry) && !entry.undone && entry.move == moveCount)
-            entry.undone = true;
+        if (entry.undone || !joinsMoves(entry))
+            continue;
+        if (entry.action == UserAction::Digit && entry.digit != 0)
+            entry.undone = undone.cells[static_cast<std::size_t>(entry.cell - 1)];
+        else if (entry.action != UserAction::Delete)
+            entry.undone = entry.move == undone.move;
     }
     ++m_revision;
 }

@@ -7,13 +7,18 @@
 // The history of the puzzle is kept by stamps: a move is everything since
 // the previous stamp. A digit key in number entry and Open stamp a move;
 // candidate keys, Delete and Continue do not, and join the next stamped
-// move. So an entry learns its move number when that move is stamped, and an
-// Undo marks the entries of the move it takes back as undone.
+// move. So an entry learns its move number when that move is stamped. An
+// Undo marks as undone what the engine reports it took back (UndoneMove): a
+// typed digit when its cell was emptied (a cell keeps the stamp of the move
+// that first filled it, so a digit typed over another, or typed again after
+// Delete, outlives the Undo of its own move); Delete never, as Undo puts no
+// digit back; every other entry with the move it belongs to.
 //
 // The log is off until switched on; with it on, the puzzle behaves exactly
 // as with it off.
 
 #include "explain_steps.h"
+#include "puzzle_state.h"
 #include "step_log.h"
 
 #include <cstddef>
@@ -79,8 +84,8 @@ public:
     // A move was stamped with `moveCount`: the entries since the previous
     // stamp belong to it.
     void stamped(int moveCount);
-    // Undo is about to take back move `moveCount`: its entries are undone.
-    void undoing(int moveCount);
+    // An Undo took back what `undone` says: the entries it concerns are undone.
+    void undone(const UndoneMove& undone);
 
 private:
     bool m_enabled = false;

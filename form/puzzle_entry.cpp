@@ -24,7 +24,7 @@ void openPuzzleSource(SudokuForm& form, const std::string& path)
         form.openPuzzleFile(path);
         return;
     }
-    const std::string bytes = readWholeFile(path);
+    const std::string bytes = readSmallFile(path);
     if (puzzleSourceKind(path, bytes) == PuzzleSourceKind::PuzzleFile)
         form.openPuzzleFile(path);
     else

@@ -238,25 +238,13 @@ void SudokuForm::miUndoClick()
 
 void SudokuForm::undo(bool automatic)
 {
-    PuzzleState& s = m_state;
-    if (logging()) {
+    if (logging())
         m_actionLog.begin({ .action = UserAction::Undo, .automatic = automatic });
-        // What UndoMove is about to revert. Candidates come back only in the
-        // cells that are empty afterwards: painting a filled cell clears them.
-        for (int cell = 1; cell <= CellCount; ++cell) {
-            const bool emptied = s.CellStamp(cell) == s.MoveCount;
-            if (emptied && !s.isEmpty(cell))
-                logStep(StepKind::CellEmptied, StepTechnique::Undone, cell);
-            if (!emptied && !s.isEmpty(cell))
-                continue;
-            for (int d = 1; d <= DigitCount; ++d) {
-                if (s.CandidateStamp(cell, d) == s.MoveCount && !s.Candidates(cell, d))
-                    logStep(StepKind::CandidateRestored, StepTechnique::Undone, cell, d);
-            }
-        }
-        m_actionLog.undoing(s.MoveCount);
-    }
-    s.UndoMove();
+    // The engine records what it takes back as the Undo's steps and says
+    // which entries that concerns.
+    const UndoneMove undone = m_state.UndoMove();
+    if (logging())
+        m_actionLog.undone(undone);
 }
 
 void SudokuForm::miContClick()
@@ -284,7 +272,7 @@ Grid SudokuForm::currentGrid() const
 void SudokuForm::openPuzzleFile(const std::string& path)
 {
     // Read and check everything before the puzzle in the window is touched.
-    const Grid contents = parsePuzzleFile(readWholeFile(path));
+    const Grid contents = parsePuzzleFile(readFileHead(path));
     miNewClick();
     PuzzleState& s = m_state;
     const std::string fileName = std::filesystem::path(path).filename().string();

@@ -1,6 +1,7 @@
 #include "puzzle_file.h"
 
 #include "errors.h"
+#include "text_input.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,33 +34,12 @@ std::string formatted(const char* pattern, auto... values)
     return text;
 }
 
-// Splits at CR LF, a lone LF or a lone CR; the text ends at the first NUL.
-// Only the first `wanted` lines are kept.
-std::vector<std::string_view> splitLines(std::string_view bytes, std::size_t wanted)
-{
-    bytes = bytes.substr(0, bytes.find('\0'));
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < bytes.size() && lines.size() < wanted) {
-        const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
-        lines.push_back(bytes.substr(start, end - start));
-        start = end;
-        if (start < bytes.size())
-            start += (bytes[start] == '\r' && start + 1 < bytes.size() && bytes[start + 1] == '\n') ? 2 : 1;
-    }
-    return lines;
-}
-
 // A position past the end of a short line reads as '-', as Save writes an
 // empty cell or an absent candidate.
 char at(std::string_view line, std::size_t position)
 {
     return position <= line.size() ? line[position - 1] : '-';
 }
-
-// Far more than any puzzle file (927 bytes): only the first 18 lines count,
-// so reading stops here, however large the file is.
-constexpr std::size_t MaximumFileBytes = 64 * 1024;
 
 struct FileDescriptor
 {
@@ -164,7 +144,8 @@ std::string formatPuzzleFile(const Grid& contents)
 
 Grid parsePuzzleFile(std::string_view bytes)
 {
-    const std::vector<std::string_view> lines = splitLines(bytes, FileLines);
+    // The text ends at the first NUL.
+    const std::vector<std::string_view> lines = splitLines(bytes.substr(0, bytes.find('\0')), FileLines);
     if (lines.size() < FileLines)
         throw FileError(formatted("List index out of bounds (%d)", int(lines.size())));
 
@@ -198,7 +179,10 @@ Grid parsePuzzleFile(std::string_view bytes)
     return contents;
 }
 
-std::string readWholeFile(const std::string& path)
+namespace {
+
+// Up to `limit` bytes from the start of a regular file.
+std::string readFileStart(const std::string& path, std::size_t limit)
 {
     const auto cannotOpen = [&path] { return FileError("Cannot open file " + path); };
     if (path.empty() || path.find('\0') != std::string::npos)
@@ -212,7 +196,7 @@ std::string readWholeFile(const std::string& path)
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode))
         throw cannotOpen();
-    std::string bytes(MaximumFileBytes, '\0');
+    std::string bytes(limit, '\0');
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t n = ::read(file.fd, bytes.data() + filled, bytes.size() - filled);
@@ -225,6 +209,21 @@ std::string readWholeFile(const std::string& path)
         filled += std::size_t(n);
     }
     bytes.resize(filled);
+    return bytes;
+}
+
+} // namespace
+
+std::string readFileHead(const std::string& path)
+{
+    return readFileStart(path, FileReadLimit);
+}
+
+std::string readSmallFile(const std::string& path)
+{
+    std::string bytes = readFileStart(path, FileReadLimit + 1);
+    if (bytes.size() > FileReadLimit)
+        throw FileError("The file " + path + " is larger than 64 KiB");
     return bytes;
 }
 

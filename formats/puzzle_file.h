@@ -14,6 +14,7 @@
 #include "sudoku_types.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,11 +28,21 @@ std::string formatPuzzleFile(const Grid& contents);
 //   "Invalid character '%c' in line %d, position %d" for a bad board character.
 Grid parsePuzzleFile(std::string_view bytes);
 
-// Reads a regular file, at most its first 64 KiB, which hold far more than
-// the 18 lines used. Throws FileError "Cannot open file %s" (the path as
-// given) for a file that cannot be opened or read, and at once for anything
-// that is not a regular file (a directory, a FIFO, a device).
-std::string readWholeFile(const std::string& path);
+// Files are read up to this bound and no further: far more than a puzzle
+// file (927 bytes) or any puzzle as text, and little enough to hold at once.
+inline constexpr std::size_t FileReadLimit = 64 * 1024;
+
+// The first 64 KiB of a regular file (all of a shorter one): what Open reads,
+// as only the first 18 lines of a puzzle file count, however large it is.
+// Throws FileError "Cannot open file %s" (the path as given) for a file that
+// cannot be opened or read, and at once for anything that is not a regular
+// file (a directory, a FIFO, a device).
+std::string readFileHead(const std::string& path);
+
+// A whole regular file of at most 64 KiB, for text that counts to its end.
+// Throws as readFileHead, and FileError "The file %s is larger than 64 KiB"
+// for a longer file, rather than reading it in part.
+std::string readSmallFile(const std::string& path);
 
 // Writes through a temporary file in the folder of the file the path names
 // (a symbolic link is followed), replaced into place only when everything was

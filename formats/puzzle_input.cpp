@@ -25,15 +25,8 @@ bool startsGrid(std::string_view line)
         return false;
     if (isGridSeparatorLine(line))
         return true;
-    int cells = 0;
-    for (const char ch : line) {
-        if (ch == ' ' || ch == '\t' || ch == '|' || ch == ':')
-            continue;
-        if (!isDigitChar(ch) && std::string_view(".0-_*").find(ch) == std::string_view::npos)
-            return false;
-        ++cells;
-    }
-    return cells == UnitSize;
+    const ScannedLine row = scanPuzzleLine(line, LineGrammar::GridRow);
+    return row.wrong.empty() && row.cells.size() == static_cast<std::size_t>(UnitSize);
 }
 
 bool PuzzleReader::readLine()
@@ -42,18 +35,35 @@ bool PuzzleReader::readLine()
         m_haveLine = false;
         return true;
     }
+    // The rest of a too long line is skipped only now, once that line has
+    // been reported: it may never end.
+    if (m_lineTooLong)
+        skipRestOfLine(m_in);
+    m_lineTooLong = false;
     const LineRead read = cli::readLine(m_in, m_line);
     if (read == LineRead::End)
         return false;
     ++m_lineNumber;
     m_lineTooLong = read == LineRead::TooLong;
-    if (m_lineTooLong)
-        skipRestOfLine(m_in);
+    return true;
+}
+
+bool PuzzleReader::binaryLine(PuzzleRecord& record)
+{
+    if (m_line.find('\0') == std::string::npos)
+        return false;
+    record.lineNumber = m_lineNumber;
+    record.isPuzzle = false;
+    record.problem = "binary input (a NUL byte); nothing more is read";
+    m_binary = true;
+    m_lineTooLong = false;
     return true;
 }
 
 bool PuzzleReader::next(PuzzleRecord& record)
 {
+    if (m_binary)
+        return false;
     if (m_layout == InputLayout::Undecided) {
         while (readLine()) {
             if (m_lineTooLong || !isBlankLine(m_line)) {
@@ -71,6 +81,8 @@ bool PuzzleReader::next(PuzzleRecord& record)
 bool PuzzleReader::nextLine(PuzzleRecord& record)
 {
     while (readLine()) {
+        if (binaryLine(record))
+            return true;
         if (m_lineTooLong) {
             record.lineNumber = m_lineNumber;
             record.isPuzzle = false;
@@ -93,30 +105,47 @@ bool PuzzleReader::nextGrid(PuzzleRecord& record)
 {
     std::string text;
     long long first = 0;
-    long long tooLong = 0; // the first line of the grid past the bound
+    int rows = 0;
+    int lines = 0;
+    const auto broken = [&](long long lineNumber, std::string problem) {
+        // The rest of the grid, up to the next blank line, is skipped unread.
+        m_skippingGrid = true;
+        record.lineNumber = lineNumber;
+        record.isPuzzle = false;
+        record.problem = std::move(problem);
+        return true;
+    };
     while (readLine()) {
-        if (!m_lineTooLong && isBlankLine(m_line)) {
+        if (binaryLine(record))
+            return true;
+        const bool blank = !m_lineTooLong && isBlankLine(m_line);
+        if (m_skippingGrid) {
+            m_skippingGrid = !blank;
+            continue;
+        }
+        if (blank) {
             if (first != 0)
                 break;
             continue;
         }
         if (first == 0)
             first = m_lineNumber;
-        if (m_lineTooLong && tooLong == 0)
-            tooLong = m_lineNumber;
-        if (tooLong == 0) {
-            text += m_line;
-            text += '\n';
-        }
+        if (m_lineTooLong)
+            return broken(m_lineNumber, tooLongProblem());
+        rows += isGridSeparatorLine(m_line) ? 0 : 1;
+        ++lines;
+        if (rows > UnitSize)
+            return broken(
+                first, "a tenth row at line " + std::to_string(m_lineNumber) + " before a blank line");
+        if (lines > MaximumGridLines)
+            return broken(first,
+                "a " + std::to_string(lines) + "th line at line " + std::to_string(m_lineNumber)
+                    + " before a blank line");
+        text += m_line;
+        text += '\n';
     }
     if (first == 0)
         return false;
-    if (tooLong != 0) {
-        record.lineNumber = tooLong;
-        record.isPuzzle = false;
-        record.problem = tooLongProblem();
-        return true;
-    }
     record.lineNumber = first;
     try {
         const std::string puzzle = parsePuzzleText(text);

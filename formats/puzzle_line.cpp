@@ -1,5 +1,57 @@
 #include "puzzle_line.h"
 
+namespace sudoku {
+namespace {
+
+constexpr std::string_view EmptyCellMarks = ".0-_*";
+constexpr std::string_view BoxSeparators = "|:";
+constexpr std::string_view Whitespace = " \t\r\n\v\f";
+
+} // namespace
+
+bool isEmptyCellMark(char ch)
+{
+    return EmptyCellMarks.find(ch) != std::string_view::npos;
+}
+
+bool isCellMark(char ch)
+{
+    return isDigitChar(ch) || isEmptyCellMark(ch);
+}
+
+bool isBoxSeparator(char ch)
+{
+    return BoxSeparators.find(ch) != std::string_view::npos;
+}
+
+ScannedLine scanPuzzleLine(std::string_view line, LineGrammar grammar)
+{
+    ScannedLine result;
+    const bool list = grammar == LineGrammar::List;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t length = list ? cli::characterLength(line, at) : 1;
+        const char ch = line[at];
+        const bool skipped = !list
+            && (Whitespace.find(ch) != std::string_view::npos
+                || (grammar == LineGrammar::GridRow && isBoxSeparator(ch)));
+        if (!skipped) {
+            ++result.length;
+            const bool cell
+                = length == 1 && (isDigitChar(ch) || (list ? ch == '.' || ch == '0' : isEmptyCellMark(ch)));
+            if (cell) {
+                result.cells += isDigitChar(ch) ? ch : '.';
+            } else if (result.wrong.empty()) {
+                result.wrong = line.substr(at, length);
+                result.wrongPosition = result.length;
+            }
+        }
+        at += length;
+    }
+    return result;
+}
+
+} // namespace sudoku
+
 namespace sudoku::cli {
 
 std::string escapedText(std::string_view text)
@@ -50,28 +102,21 @@ PuzzleLine parsePuzzleLine(std::string_view line)
     if (line.find_first_not_of(" \t") == std::string_view::npos)
         return result;
 
-    // Lengths and positions count characters, as the user sees them.
-    if (const std::size_t count = characterCount(line); count != CellCount) {
+    const ScannedLine scanned = scanPuzzleLine(line, LineGrammar::List);
+    if (scanned.length != static_cast<std::size_t>(CellCount)) {
         result.kind = PuzzleLine::Kind::Bad;
-        result.problem = std::to_string(count) + " characters, expected 81";
+        result.problem = std::to_string(scanned.length) + (scanned.length == 1 ? " character" : " characters")
+            + ", expected 81";
         return result;
     }
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < CellCount; ++i) {
-        const std::size_t length = characterLength(line, at);
-        const char ch = line[at];
-        if (length == 1 && isDigitChar(ch)) {
-            result.givens[i] = ch;
-        } else if (length == 1 && (ch == '.' || ch == '0')) {
-            result.givens[i] = EmptyCell;
-        } else {
-            result.kind = PuzzleLine::Kind::Bad;
-            result.problem = "character '" + escapedText(line.substr(at, length)) + "' at position "
-                + std::to_string(i + 1) + " is not 1-9, '.' or '0'";
-            return result;
-        }
-        at += length;
+    if (!scanned.wrong.empty()) {
+        result.kind = PuzzleLine::Kind::Bad;
+        result.problem = "character '" + escapedText(scanned.wrong) + "' at position "
+            + std::to_string(scanned.wrongPosition) + " is not 1-9, '.' or '0'";
+        return result;
     }
+    for (std::size_t i = 0; i < CellCount; ++i)
+        result.givens[i] = scanned.cells[i] == '.' ? EmptyCell : scanned.cells[i];
     result.kind = PuzzleLine::Kind::Puzzle;
     return result;
 }

@@ -4,9 +4,12 @@
 // line, dropped on the window) is read: by its name, then by its content.
 //   - a name ending in ".sdk" (any letter case) is a puzzle file, opened as
 //     File > Open opens it;
-//   - any other file that reads as a puzzle file (18 lines as Save writes
-//     them) is opened the same way;
-//   - any other file must hold one puzzle as text (parsePuzzleText).
+//   - any other file that holds 18 lines exactly as Save writes them (board
+//     lines of 9 digits and '-', candidate lines of 9 groups like
+//     "1-3-5---- "), with any line ends, is opened the same way: no puzzle
+//     text looks like that;
+//   - any other file must hold one puzzle as text (parsePuzzleText); text
+//     that is not one puzzle is refused with the text reader's message.
 
 #include <string_view>
 

@@ -1,8 +1,10 @@
 #include "puzzle_text.h"
 
 #include "cell_geometry.h"
+#include "puzzle_line.h"
 #include "puzzle_state.h"
 #include "sudoku_types.h"
+#include "text_input.h"
 
 #include <algorithm>
 #include <array>
@@ -13,37 +15,11 @@ namespace sudoku {
 namespace {
 
 constexpr std::string_view Whitespace = " \t\r\n\v\f";
-constexpr std::string_view EmptyCellMarks = ".0-_*";
-constexpr std::string_view BoxSeparators = "|:";
 constexpr char EmptyInText = '.';
 
 bool isWhitespace(char ch)
 {
     return Whitespace.find(ch) != std::string_view::npos;
-}
-bool isCellMark(char ch)
-{
-    return isDigitChar(ch) || EmptyCellMarks.find(ch) != std::string_view::npos;
-}
-char cellFromMark(char ch)
-{
-    return isDigitChar(ch) ? ch : EmptyInText;
-}
-
-std::vector<std::string_view> splitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r')
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 bool isBlank(std::string_view line)
@@ -51,30 +27,16 @@ bool isBlank(std::string_view line)
     return std::all_of(line.begin(), line.end(), isWhitespace);
 }
 
-// The whole text as one line: every character but whitespace, in order.
-std::string withoutWhitespace(std::string_view text)
-{
-    std::string result;
-    for (const char ch : text) {
-        if (!isWhitespace(ch))
-            result += ch;
-    }
-    return result;
-}
-
+// A single line that must hold the whole puzzle.
 std::string parseOneLine(std::string_view line)
 {
-    const std::string marks = withoutWhitespace(line);
-    for (const char ch : marks) {
-        if (!isCellMark(ch))
-            throw PuzzleTextError("unexpected character '" + describeCharacter(ch) + "' in the line");
-    }
-    if (marks.size() != static_cast<std::size_t>(CellCount))
-        throw PuzzleTextError("81 cells expected, found " + std::to_string(marks.size()));
-    std::string puzzle;
-    for (const char ch : marks)
-        puzzle += cellFromMark(ch);
-    return puzzle;
+    const ScannedLine scanned = scanPuzzleLine(line, LineGrammar::Text);
+    if (!scanned.wrong.empty())
+        throw PuzzleTextError(
+            "unexpected character '" + describeCharacter(scanned.wrong.front()) + "' in the line");
+    if (scanned.length != static_cast<std::size_t>(CellCount))
+        throw PuzzleTextError("81 cells expected, found " + std::to_string(scanned.length));
+    return scanned.cells;
 }
 
 } // namespace
@@ -88,7 +50,7 @@ bool isGridSeparatorLine(std::string_view line)
             ++dashes;
         else if (ch == '+' || ch == '=')
             crossOrDouble = true;
-        else if (!isWhitespace(ch) && BoxSeparators.find(ch) == std::string_view::npos)
+        else if (!isWhitespace(ch) && !isBoxSeparator(ch))
             return false;
     }
     if (crossOrDouble)
@@ -99,12 +61,11 @@ bool isGridSeparatorLine(std::string_view line)
 std::string parsePuzzleText(std::string_view text)
 {
     // The line form, whitespace anywhere: 81 cell marks and nothing else.
-    const std::string marks = withoutWhitespace(text);
-    if (marks.empty())
+    const ScannedLine whole = scanPuzzleLine(text, LineGrammar::Text);
+    if (whole.length == 0)
         throw PuzzleTextError("no puzzle in the text");
-    if (marks.size() == static_cast<std::size_t>(CellCount)
-        && std::all_of(marks.begin(), marks.end(), isCellMark))
-        return parseOneLine(marks);
+    if (whole.wrong.empty() && whole.length == static_cast<std::size_t>(CellCount))
+        return whole.cells;
 
     // The grid form: one row per line that is neither blank nor a separator.
     std::vector<std::string_view> rows;
@@ -119,16 +80,11 @@ std::string parsePuzzleText(std::string_view text)
 
     std::vector<std::string> cells;
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        std::string rowCells;
-        for (const char ch : rows[row]) {
-            if (isWhitespace(ch) || BoxSeparators.find(ch) != std::string_view::npos)
-                continue;
-            if (!isCellMark(ch))
-                throw PuzzleTextError(
-                    "unexpected character '" + describeCharacter(ch) + "' in row " + std::to_string(row + 1));
-            rowCells += cellFromMark(ch);
-        }
-        cells.push_back(rowCells);
+        const ScannedLine scanned = scanPuzzleLine(rows[row], LineGrammar::GridRow);
+        if (!scanned.wrong.empty())
+            throw PuzzleTextError("unexpected character '" + describeCharacter(scanned.wrong.front())
+                + "' in row " + std::to_string(row + 1));
+        cells.push_back(scanned.cells);
     }
     // Several puzzles, one per line: say so rather than blame a row's length.
     if (std::all_of(cells.begin(), cells.end(),

@@ -3,7 +3,8 @@
 // One puzzle as text, the way puzzles travel between programs: read from the
 // clipboard or a text file, and written for them.
 //
-// Reading accepts
+// Reading accepts (the cells of each line read by scanPuzzleLine, puzzle_line.h,
+// the one reader of cells for every puzzle text)
 //   - an 81-character line, '1'..'9' a given and '.', '0', '-', '_' or '*' an
 //     empty cell, with any whitespace around or inside it (so also 9 lines of
 //     9, or cells separated by spaces);

@@ -1,8 +1,27 @@
 #include "text_input.h"
 
+#include <algorithm>
 #include <exception>
 #include <istream>
 #include <streambuf>
+
+namespace sudoku {
+
+std::vector<std::string_view> splitLines(std::string_view text, std::size_t wanted)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size() && lines.size() < wanted) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+        if (start < text.size())
+            start += (text[start] == '\r' && start + 1 < text.size() && text[start + 1] == '\n') ? 2 : 1;
+    }
+    return lines;
+}
+
+} // namespace sudoku
 
 namespace sudoku::cli {
 

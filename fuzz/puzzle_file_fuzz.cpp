@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool huge = size > 0 && (data[size - 1] & 1);
     const off_t length = huge ? off_t(ReadLimit + 4096) : off_t(size);
     writePlainFile(input, bytes, length);
-    const std::string read = readWholeFile(input);
+    const std::string read = readFileHead(input);
     std::string expected(bytes.substr(0, ReadLimit));
     expected.resize(std::min<std::size_t>(std::size_t(length), ReadLimit), '\0');
     if (read != expected)
@@ -117,9 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Saved, directly or through the link, and opened again.
     const std::string target = folder() + ((size % 2) ? "/link.sdk" : "/saved.sdk");
     writeFileSafely(target, written);
-    if (readWholeFile(folder() + "/saved.sdk") != written || !fs::is_symlink(folder() + "/link.sdk"))
+    if (readFileHead(folder() + "/saved.sdk") != written || !fs::is_symlink(folder() + "/link.sdk"))
         std::abort();
-    if (!(parsePuzzleFile(readWholeFile(target)) == contents))
+    if (!(parsePuzzleFile(readFileHead(target)) == contents))
         std::abort();
     expectNoTemporaries();
     return 0;

@@ -80,6 +80,10 @@ public:
     // A file named on the command line or dropped on the window, opened as
     // openPuzzleSource (puzzle_entry.h) opens it; an error goes to the error box.
     void openPuzzleSourceFile(const QString& path);
+    // The file named on the command line, as the bytes given there, opened
+    // as above once the window is up (its first activation has run New), so
+    // that an error box stands over it.
+    void openFileNamedAtStart(const std::string& name);
 
 protected:
     bool event(QEvent* event) override;

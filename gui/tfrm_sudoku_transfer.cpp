@@ -94,6 +94,13 @@ void TFrmSudoku::openPuzzleSourceFile(const QString& path)
     handle([this, &name] { openPuzzleSource(m_form, name); });
 }
 
+void TFrmSudoku::openFileNamedAtStart(const std::string& name)
+{
+    // The name goes to the system as the bytes given: through a QString and
+    // back, a name that is not UTF-8 would lose them.
+    QTimer::singleShot(0, this, [this, name] { handle([this, &name] { openPuzzleSource(m_form, name); }); });
+}
+
 void TFrmSudoku::dragEnterEvent(QDragEnterEvent* event)
 {
     if (takesDrop(event->mimeData()))

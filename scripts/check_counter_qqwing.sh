@@ -15,7 +15,7 @@
 # Environment:
 #   CLI      the program (default build/cli-release/app/cli/sudoku-helper-cli;
 #            built there as a Release build when missing)
-#   PUZZLES  folder of the collections (default ../shared/puzzles)
+#   PUZZLES  folder of the collections (default puzzles, the collections the project ships)
 #
 # qqwing prints, for each puzzle read, the puzzle and then "The solution to
 # the puzzle is unique.", "There are no solutions to the puzzle." or "There
@@ -27,7 +27,7 @@ set -eu
 
 cd "$(dirname "$0")/.."
 CLI=${CLI:-build/cli-release/app/cli/sudoku-helper-cli}
-PUZZLES=${PUZZLES:-../shared/puzzles}
+PUZZLES=${PUZZLES:-puzzles}
 
 if [ ! -x "$CLI" ]; then
     echo "building $CLI (Release)" >&2

@@ -10,7 +10,7 @@
 # Environment:
 #   CLI          the program to measure (default build/cli-release/app/cli/sudoku-helper-cli;
 #                built there as a Release build when missing)
-#   PUZZLES      folder of the collections (default ../shared/puzzles)
+#   PUZZLES      folder of the collections (default puzzles, the collections the project ships)
 #   MIN_PUZZLES  a small collection is repeated until the input holds at least
 #                this many puzzles, so that start-up does not dominate (default 3000)
 #
@@ -22,7 +22,7 @@ set -eu
 
 cd "$(dirname "$0")/.."
 CLI=${CLI:-build/cli-release/app/cli/sudoku-helper-cli}
-PUZZLES=${PUZZLES:-../shared/puzzles}
+PUZZLES=${PUZZLES:-puzzles}
 MIN_PUZZLES=${MIN_PUZZLES:-3000}
 
 if [ ! -x "$CLI" ]; then

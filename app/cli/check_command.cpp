@@ -40,6 +40,8 @@ int checkStream(std::istream& in, std::ostream& out, std::ostream& err, int jobs
     };
     PuzzleReader reader(in);
     workInOrder(reader, jobs, work, out, err);
+    if (reader.stoppedAtBinary())
+        return 2;
     return badLine ? 1 : 0;
 }
 

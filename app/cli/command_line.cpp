@@ -54,8 +54,9 @@ empty one), a space and the outcome:
   solved          every cell is filled
   contradiction   an empty cell has no candidate left
   stuck N         N cells are filled and nothing more follows
-  invalid CELL    the given of CELL did not stay in its cell (refused, or
-                  taken back at once); entering stopped there
+  invalid CELL    the given of CELL (as r5c9: row 5, column 9) did not
+                  stay in its cell (refused, or taken back at once);
+                  entering stopped there
 
 Grids: when the first line that is not blank is a row of a printed grid
 (nine cells, with spaces, '|' or ':' between them) or a separator line of
@@ -82,9 +83,10 @@ Options:
   --help      show this help and exit
 
 A line that is not a puzzle, or a grid that is not one, is reported as
-"line N: WHAT" on standard error and skipped. Exit status: 0 when every line
-was read as a puzzle, 1 when a line was skipped, 2 for a usage error or a
-FILE that cannot be read.
+"line N: WHAT" on standard error and skipped; a grid ends at a tenth row
+before a blank line. A NUL byte is binary input: reported, and nothing more
+is read. Exit status: 0 when every line was read as a puzzle, 1 when a line
+was skipped, 2 for a usage error, a FILE that cannot be read or binary input.
 )";
 
 constexpr std::string_view CheckHelpText = R"(Usage: sudoku-helper-cli check [--jobs N] [FILE]
@@ -104,9 +106,10 @@ Options:
   --help      show this help and exit
 
 A line that is not a puzzle, or a grid that is not one, is reported as
-"line N: WHAT" on standard error and skipped. Exit status: 0 when every line
-was read as a puzzle, 1 when a line was skipped, 2 for a usage error or a
-FILE that cannot be read.
+"line N: WHAT" on standard error and skipped; a grid ends at a tenth row
+before a blank line. A NUL byte is binary input: reported, and nothing more
+is read. Exit status: 0 when every line was read as a puzzle, 1 when a line
+was skipped, 2 for a usage error, a FILE that cannot be read or binary input.
 )";
 
 constexpr std::string_view RateHelpText = R"(Usage: sudoku-helper-cli rate [--jobs N] [FILE]
@@ -151,8 +154,9 @@ per line; blank lines and lines starting with '#' are ignored:
                   Candidates
   givens S        81 characters as for 'solve': select and key each given
   paste PATH      Edit > Paste Puzzle of the text in PATH (one puzzle, as a
-                  line or a printed grid): New, then select and key each
-                  given; a given that does not stay in its cell stops it
+                  line or a printed grid, at most 64 KiB): New, then select
+                  and key each given; a given that does not stay in its cell
+                  stops it
   open PATH       File > Open of PATH (no dialog)
   save PATH       File > Save to PATH (no dialog, no overwrite question)
   dump            the 18 lines of the puzzle file, then the line

@@ -35,8 +35,11 @@ void workInOrder(PuzzleReader& reader, int jobs, const RecordWork& work, std::os
     std::vector<RecordOutput> outputs(batchSize);
     for (;;) {
         std::size_t count = 0;
-        while (count < batchSize && reader.next(records[count]))
+        while (count < batchSize && reader.next(records[count])) {
             ++count;
+            if (reader.skipsBeforeNextRead())
+                break;
+        }
         if (count == 0)
             return;
         for (std::size_t i = 0; i < count; ++i) {

@@ -216,7 +216,7 @@ void performAction(SudokuForm& form, const Action& action, std::ostream& out)
         }
         case ActionKind::Paste:
             // Edit > Paste Puzzle of the text of that file.
-            form.pastePuzzle(readWholeFile(action.path));
+            form.pastePuzzle(readSmallFile(action.path));
             break;
         }
     } catch (const std::exception& error) {

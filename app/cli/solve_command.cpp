@@ -1,5 +1,6 @@
 #include "solve_command.h"
 
+#include "cell_geometry.h"
 #include "form_driver.h"
 #include "ordered_workers.h"
 #include "puzzle_input.h"
@@ -45,7 +46,7 @@ void appendStatus(std::string& out, const SolveResult& result)
         break;
     case SolveStatus::Invalid:
         out += "invalid ";
-        out += std::to_string(result.value);
+        out += cellName(result.value);
         break;
     }
 }
@@ -103,6 +104,8 @@ int solveStream(
             tally.counts[status] += workerTally.counts[status];
         tally.badLines += workerTally.badLines;
     }
+    if (reader.stoppedAtBinary())
+        return 2;
     return tally.badLines == 0 ? 0 : 1;
 }
 

@@ -6,9 +6,7 @@
 #include "tfrm_sudoku.h"
 #include "window_dialogs.h"
 
-#include <QFile>
 #include <QIcon>
-#include <QTimer>
 
 #include <iostream>
 #include <string>
@@ -42,11 +40,7 @@ int main(int argc, char** argv)
     sudoku::QtWindowDialogs dialogs;
     sudoku::TFrmSudoku FrmSudoku(dialogs);
     FrmSudoku.show();
-    if (!arguments.file.empty()) {
-        // Once the window is up (its first activation has run New), so that
-        // an error box stands over it.
-        const QString file = QFile::decodeName(arguments.file.c_str());
-        QTimer::singleShot(0, &FrmSudoku, [&FrmSudoku, file] { FrmSudoku.openPuzzleSourceFile(file); });
-    }
+    if (!arguments.file.empty())
+        FrmSudoku.openFileNamedAtStart(arguments.file);
     return application.exec();
 }

@@ -2,6 +2,7 @@
 // output of any number of worker threads is byte for byte that of one.
 
 #include "check_command.h"
+#include "cli_fixtures.h"
 #include "command_line.h"
 #include "puzzle_input.h"
 #include "solve_command.h"
@@ -26,22 +27,6 @@ const std::string Multiple
     = "53467891267219534819834256785976.42.42685.79.713924856961537284287419635345286179";
 const std::string Empty(81, '.');
 
-struct Outcome
-{
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(std::vector<std::string_view> arguments, const std::string& input = "")
-{
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCommandLine(arguments, in, out, err);
-    return { status, out.str(), err.str() };
-}
-
 // The puzzle as a framed grid, as other programs print it.
 std::string framedGrid(const std::string& puzzle)
 {
@@ -64,7 +49,7 @@ std::string framedGrid(const std::string& puzzle)
 
 TEST(Check, EachPuzzleGivesItsCountOfSolutions)
 {
-    const Outcome result = run({ "check", "--jobs", "1" },
+    const Outcome result = commandLine({ "check", "--jobs", "1" },
         Unique + "\n" + NoSolution + "\r\n\n" + Multiple + "\n" + Empty + "\n" + UniqueSolved + "\n" + "55"
             + std::string(79, '.') + "\n" + std::string(Unique).replace(2, 2, "00"));
     EXPECT_EQ(result.out,
@@ -76,7 +61,7 @@ TEST(Check, EachPuzzleGivesItsCountOfSolutions)
 
 TEST(Check, BadLinesAreReportedSkippedAndMakeTheStatus1)
 {
-    const Outcome result = run(
+    const Outcome result = commandLine(
         { "check", "--jobs", "1" }, Unique + "\n" + std::string(80, '.') + "\n" + Multiple + "x\n" + Empty);
     EXPECT_EQ(result.out, Unique + " unique\n" + Empty + " multiple\n");
     EXPECT_EQ(result.err,
@@ -89,12 +74,13 @@ TEST(GridInput, GridsSeparatedByBlankLinesReadAsTheirLines)
 {
     const std::string grids
         = "\n" + framedGrid(Unique) + "\n\n" + framedGrid(Multiple) + "\n" + framedGrid(Empty);
-    const Outcome fromGrids = run({ "check", "--jobs", "1" }, grids);
-    const Outcome fromLines = run({ "check", "--jobs", "1" }, Unique + "\n" + Multiple + "\n" + Empty + "\n");
+    const Outcome fromGrids = commandLine({ "check", "--jobs", "1" }, grids);
+    const Outcome fromLines
+        = commandLine({ "check", "--jobs", "1" }, Unique + "\n" + Multiple + "\n" + Empty + "\n");
     EXPECT_EQ(fromGrids.out, fromLines.out);
     EXPECT_EQ(fromGrids.status, 0) << fromGrids.err;
 
-    const Outcome solved = run({ "solve", "--jobs", "1" }, framedGrid(Unique));
+    const Outcome solved = commandLine({ "solve", "--jobs", "1" }, framedGrid(Unique));
     EXPECT_EQ(solved.out, UniqueSolved + " solved\n");
 }
 
@@ -102,7 +88,7 @@ TEST(GridInput, ABadGridIsReportedByItsFirstLineAndTheNextGridIsRead)
 {
     std::string badGrid = framedGrid(Unique);
     badGrid.replace(badGrid.find("| 6"), 3, "| 6 6"); // row 2 gets ten cells
-    const Outcome result = run({ "check", "--jobs", "1" },
+    const Outcome result = commandLine({ "check", "--jobs", "1" },
         framedGrid(Multiple) + "\n" + badGrid + "\n"
             + "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n...419..5\n"
             + "\n" + framedGrid(Unique));
@@ -116,14 +102,15 @@ TEST(GridInput, ABadGridIsReportedByItsFirstLineAndTheNextGridIsRead)
 TEST(GridInput, ALineTooLongIsReportedInEitherLayoutAndTheRestIsRead)
 {
     const std::string endless(70000, '.');
-    const Outcome lines = run({ "check", "--jobs", "2" }, Unique + "\n" + endless + "\n" + Multiple + "\n");
+    const Outcome lines
+        = commandLine({ "check", "--jobs", "2" }, Unique + "\n" + endless + "\n" + Multiple + "\n");
     EXPECT_EQ(lines.out, Unique + " unique\n" + Multiple + " multiple\n");
     EXPECT_EQ(lines.err, "line 2: longer than 65536 bytes\n");
     EXPECT_EQ(lines.status, 1);
 
     std::string grid = framedGrid(Unique);
     grid.insert(grid.find('\n', grid.find('\n') + 1) + 1, endless + "\n"); // after row 1
-    const Outcome grids = run({ "check", "--jobs", "1" }, grid + "\n" + framedGrid(Multiple));
+    const Outcome grids = commandLine({ "check", "--jobs", "1" }, grid + "\n" + framedGrid(Multiple));
     EXPECT_EQ(grids.out, Multiple + " multiple\n");
     EXPECT_EQ(grids.err, "line 3: longer than 65536 bytes\n");
     EXPECT_EQ(grids.status, 1);
@@ -176,16 +163,16 @@ TEST(Jobs, AnyNumberOfJobsGivesTheOutputOfOne)
     for (const char* command : { "check", "solve", "rate" }) {
         SCOPED_TRACE(command);
         const std::string input = mixedInput(std::string_view(command) == "check" ? 1500 : 300);
-        const Outcome one = run({ command, "--jobs", "1" }, input);
+        const Outcome one = commandLine({ command, "--jobs", "1" }, input);
         EXPECT_EQ(one.status, 1);
         EXPECT_NE(one.err, "");
         for (const std::string_view jobs : { "2", "3", "8" }) {
-            const Outcome many = run({ command, "--jobs", jobs }, input);
+            const Outcome many = commandLine({ command, "--jobs", jobs }, input);
             EXPECT_EQ(many.out, one.out) << jobs;
             EXPECT_EQ(many.err, one.err) << jobs;
             EXPECT_EQ(many.status, one.status) << jobs;
         }
-        const Outcome byDefault = run({ command }, input);
+        const Outcome byDefault = commandLine({ command }, input);
         EXPECT_EQ(byDefault.out, one.out);
         EXPECT_EQ(byDefault.err, one.err);
     }
@@ -229,14 +216,14 @@ TEST(Jobs, TheNumberOfJobsIsChecked)
              { { "replay", "--jobs", "2" }, "sudoku-helper-cli: unknown option '--jobs'" },
              { { "check", "--continue" }, "sudoku-helper-cli: unknown option '--continue'" },
          }) {
-        const Outcome result = run(c.arguments, Unique + "\n");
+        const Outcome result = commandLine(c.arguments, Unique + "\n");
         EXPECT_EQ(result.status, 2) << c.message;
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.message);
     }
-    const Outcome equals = run({ "check", "--jobs=2", "-" }, Unique + "\n");
+    const Outcome equals = commandLine({ "check", "--jobs=2", "-" }, Unique + "\n");
     EXPECT_EQ(equals.out, Unique + " unique\n");
-    EXPECT_EQ(run({ "check", "--help" }).out, checkHelp());
+    EXPECT_EQ(commandLine({ "check", "--help" }).out, checkHelp());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // each kind of puzzle, how `replay` treats a malformed script, and the exit
 // statuses and messages of the command line.
 
+#include "cli_fixtures.h"
 #include "command_line.h"
 #include "form_driver.h"
 #include "form_fixtures.h"
@@ -24,11 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Euler 1 and its solution; Euler 7, which the techniques leave at 36 cells.
-const std::string Easy = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
-const std::string EasySolved
-    = "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
-const std::string Stuck = ".43.8.25.6.............1.949....4.7....6.8....1.2....382.5.............5.34.9.71.";
+// Euler 7 as the techniques leave it, and its solution.
 const std::string StuckBoard
     = ".4398.25.6..425...2....1.949....4.7.3..6.8...41.2.9..382.5.............553489.71.";
 const std::string StuckSolved
@@ -42,13 +39,6 @@ std::string dots(int count)
     return std::string(std::size_t(count), '.');
 }
 
-struct Outcome
-{
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
 Outcome solveText(const std::string& input, bool useContinue)
 {
     std::istringstream in(input);
@@ -56,15 +46,6 @@ Outcome solveText(const std::string& input, bool useContinue)
     std::ostringstream err;
     SolveTally tally;
     const int status = solveStream(in, out, err, { useContinue, false }, tally);
-    return { status, out.str(), err.str() };
-}
-
-Outcome commandLine(std::vector<std::string_view> arguments, const std::string& input = "")
-{
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCommandLine(arguments, in, out, err);
     return { status, out.str(), err.str() };
 }
 
@@ -89,10 +70,10 @@ TEST(Solve, EachPuzzleGivesItsBoardAndOutcome)
             "527146983...5237.131.7982.515246983767..8145......761.94185237676593412823871.594 "
             "contradiction" },
         // The second 5 of row 1 is refused: entering stops there.
-        { "refused given", "55" + dots(79), true, "5" + dots(80) + " invalid 2" },
+        { "refused given", "55" + dots(79), true, "5" + dots(80) + " invalid r1c2" },
         // The 8 leaves cell 9 without a candidate and is taken back at once.
         { "given taken back", "1234567" + dots(10) + "8" + dots(63), false,
-            "1234567" + dots(74) + " invalid 18" },
+            "1234567" + dots(74) + " invalid r2c9" },
         { "empty puzzle", dots(81), true, dots(81) + " stuck 0" },
     };
     for (const SolveCase& c : cases) {
@@ -194,15 +175,6 @@ TEST(Replay, AClickInTheMiddleOfACellSelectsThatCell)
         selectCell(form, cell);
         EXPECT_EQ(form.state().CurrentCell, cell);
     }
-}
-
-Outcome replayText(const std::string& script)
-{
-    std::istringstream in(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = replayScript(in, out, err);
-    return { status, out.str(), err.str() };
 }
 
 TEST(Replay, AMalformedLineStopsTheScriptBeforeAnythingRuns)

@@ -1,6 +1,7 @@
 // The story of a puzzle on the command line: `solve --explain` after each
 // puzzle's line, and the `steps` action of `replay`.
 
+#include "cli_fixtures.h"
 #include "command_line.h"
 #include "replay_command.h"
 #include "solve_command.h"
@@ -15,12 +16,6 @@
 namespace sudoku::cli {
 namespace {
 
-// Euler 1 and its solution; Euler 7, which the techniques leave stuck.
-const std::string Easy = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
-const std::string EasySolved
-    = "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
-const std::string Stuck = ".43.8.25.6.............1.949....4.7....6.8....1.2....382.5.............5.34.9.71.";
-
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -29,22 +24,6 @@ std::vector<std::string> linesOf(const std::string& text)
     while (std::getline(in, line))
         lines.push_back(line);
     return lines;
-}
-
-struct Outcome
-{
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-Outcome commandLine(const std::vector<std::string_view>& arguments, const std::string& input)
-{
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCommandLine(arguments, in, out, err);
-    return { status, out.str(), err.str() };
 }
 
 bool startsWith(const std::string& text, std::string_view prefix)

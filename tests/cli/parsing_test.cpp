@@ -48,6 +48,7 @@ TEST(PuzzleLineParsing, LinesGiveGivensOrSayWhatIsWrong)
         { "\r", Kind::Blank, "" },
         { dots(80), Kind::Bad, "80 characters, expected 81" },
         { dots(82), Kind::Bad, "82 characters, expected 81" },
+        { "5", Kind::Bad, "1 character, expected 81" },
         { first.substr(0, 40) + " " + first.substr(41), Kind::Bad,
             "character ' ' at position 41 is not 1-9, '.' or '0'" },
         { "x" + dots(80), Kind::Bad, "character 'x' at position 1 is not 1-9, '.' or '0'" },

@@ -1,5 +1,6 @@
 // The replay action `paste PATH`: Edit > Paste Puzzle of a text file.
 
+#include "cli_fixtures.h"
 #include "replay_command.h"
 
 #include <gtest/gtest.h>
@@ -13,24 +14,6 @@ namespace sudoku::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string Stuck = ".43.8.25.6.............1.949....4.7....6.8....1.2....382.5.............5.34.9.71.";
-
-struct Outcome
-{
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-Outcome replay(const std::string& script)
-{
-    std::istringstream in(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = replayScript(in, out, err);
-    return { status, out.str(), err.str() };
-}
 
 class PasteAction : public ::testing::Test
 {
@@ -66,8 +49,8 @@ TEST_F(PasteAction, PastesLikeNewAndTheGivensTyped)
             grid += "------+-------+------\r\n";
     }
     const std::string path = file("grid.txt", grid);
-    const Outcome pasted = replay("select 5\nkey 3\npaste " + path + "\ndump\n");
-    const Outcome typed = replay("select 5\nkey 3\nnew\ngivens " + Stuck + "\ndump\n");
+    const Outcome pasted = replayText("select 5\nkey 3\npaste " + path + "\ndump\n");
+    const Outcome typed = replayText("select 5\nkey 3\nnew\ngivens " + Stuck + "\ndump\n");
     EXPECT_EQ(pasted.status, 0);
     EXPECT_EQ(pasted.out, typed.out);
     EXPECT_NE(pasted.out.find("state move=27 "), std::string::npos) << pasted.out;
@@ -81,21 +64,34 @@ TEST_F(PasteAction, FailuresPrintAnErrorAndTheScriptGoesOn)
     const std::string refused = file("refused.txt", "55" + std::string(79, '.') + "\n");
     const std::string missing
         = (fs::path(::testing::TempDir()) / "cli_paste_action_test" / "none.txt").string();
-    const Outcome run = replay("select 1\nkey 9\ndump\npaste " + sevenRows + "\ndump\npaste " + missing
+    const Outcome run = replayText("select 1\nkey 9\ndump\npaste " + sevenRows + "\ndump\npaste " + missing
         + "\npaste " + refused + "\ndump\n");
     // Bad text and a missing file change nothing; the refused given leaves
     // what New and typing the givens up to it leave.
-    const std::string before = replay("select 1\nkey 9\ndump\n").out;
-    const std::string afterRefusal = replay("new\nselect 1\nkey 5\nselect 2\nkey 5\ndump\n").out;
+    const std::string before = replayText("select 1\nkey 9\ndump\n").out;
+    const std::string afterRefusal = replayText("new\nselect 1\nkey 5\nselect 2\nkey 5\ndump\n").out;
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
         before + "error: 9 rows expected, found 7\n" + before + "error: Cannot open file " + missing + "\n"
             + "error: r1c2: 5 cannot be entered here\n" + afterRefusal);
 }
 
+// A text file is read whole or not at all: a second puzzle past the first
+// 64 KiB is not cut off, nor is a puzzle lost after 64 KiB of whitespace.
+TEST_F(PasteAction, AFileLargerThan64KiBIsRefusedNotReadInPart)
+{
+    const std::string padding(70 * 1000, ' ');
+    const std::string before = replayText("select 1\nkey 9\ndump\n").out;
+    for (const std::string& text : { Stuck + padding + Stuck, padding + Stuck }) {
+        const std::string path = file("large.txt", text);
+        const Outcome run = replayText("select 1\nkey 9\npaste " + path + "\ndump\n");
+        EXPECT_EQ(run.out, "error: The file " + path + " is larger than 64 KiB\n" + before);
+    }
+}
+
 TEST(PasteActionScript, NeedsOnePath)
 {
-    const Outcome run = replay("paste\n");
+    const Outcome run = replayText("paste\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "script error: line 1: 'paste' needs an argument\n");
     const ScriptLine line = parseScriptLine("paste puzzle.txt");

@@ -1,8 +1,11 @@
 // The command-line program itself, run as a process: what it says when its
 // output cannot be written, and how it copes with endless or huge input.
 
+#include "cli_fixtures.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,13 +36,31 @@ enum class Output {
     ClosedPipe, // a pipe whose reader is gone, SIGPIPE ignored as a shell may leave it
 };
 
-std::string readAll(int fd)
+// Everything the child writes to both pipes, read as it comes: a child that
+// fills one pipe while the other is being waited on would never end.
+void readBoth(int outFd, std::string* out, int errFd, std::string& err)
 {
-    std::string text;
+    std::vector<pollfd> open;
+    if (out)
+        open.push_back({ outFd, POLLIN, 0 });
+    open.push_back({ errFd, POLLIN, 0 });
     char buffer[4096];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
-        text.append(buffer, std::size_t(n));
-    return text;
+    while (!open.empty()) {
+        if (::poll(open.data(), open.size(), -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        for (std::size_t i = open.size(); i-- > 0;) {
+            if (open[i].revents == 0)
+                continue;
+            const ssize_t n = ::read(open[i].fd, buffer, sizeof buffer);
+            if (n > 0)
+                (open[i].fd == errFd ? err : *out).append(buffer, std::size_t(n));
+            else if (n == 0 || errno != EINTR)
+                open.erase(open.begin() + std::ptrdiff_t(i));
+        }
+    }
 }
 
 ProgramRun runProgram(const std::vector<std::string>& arguments, Output output,
@@ -74,11 +96,9 @@ ProgramRun runProgram(const std::vector<std::string>& arguments, Output output,
     ::close(errPipe[1]);
     ::close(outPipe[1]);
     ProgramRun run;
-    if (output != Output::ClosedPipe) {
-        run.out = readAll(outPipe[0]);
+    readBoth(outPipe[0], output != Output::ClosedPipe ? &run.out : nullptr, errPipe[0], run.err);
+    if (output != Output::ClosedPipe)
         ::close(outPipe[0]);
-    }
-    run.err = readAll(errPipe[0]);
     ::close(errPipe[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -108,7 +128,7 @@ private:
     fs::path m_folder;
 };
 
-const std::string Easy = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+using sudoku::cli::Easy;
 
 TEST(CliProcess, AFailedWriteToStandardOutputIsReported)
 {
@@ -160,6 +180,36 @@ TEST(CliProcess, AnEndlessLineIsReportedNotReadToTheEndOfMemory)
     const ProgramRun piped = runProgram({ "solve" }, Output::Captured, huge);
     EXPECT_EQ(piped.status, 1);
     EXPECT_EQ(piped.out, solved + solved);
+}
+
+// Binary input ends the reading with an error at once, however long it is.
+TEST(CliProcess, BinaryInputStopsWithAnError)
+{
+    // Bounded by `timeout`, in case it does not stop.
+    const std::vector<std::string> timeout = { "/usr/bin/timeout", "60" };
+    for (const char* command : { "solve", "check" }) {
+        const ProgramRun zero = runProgram({ command, "/dev/zero" }, Output::Captured, "/dev/null", timeout);
+        EXPECT_EQ(zero.status, 2) << command;
+        EXPECT_EQ(zero.err, "line 1: binary input (a NUL byte); nothing more is read\n") << command;
+        EXPECT_EQ(zero.out, "") << command;
+    }
+}
+
+// The runner reads both pipes as the child writes them: a child with more
+// to say on standard error than a pipe holds is read to its end.
+TEST(CliProcess, MoreThanAPipeFullOnStandardErrorIsReadToTheEnd)
+{
+    TempFiles files;
+    std::string input = Easy + "\n";
+    for (int line = 0; line < 5000; ++line)
+        input += "xx\n";
+    const ProgramRun run = runProgram({ "check", "--jobs", "1", files.write("bad.txt", input) },
+        Output::Captured, "/dev/null", { "/usr/bin/timeout", "60" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, Easy + " unique\n");
+    EXPECT_GT(run.err.size(), 64u * 1024);
+    EXPECT_EQ(run.err.substr(run.err.rfind('\n', run.err.size() - 2) + 1),
+        "line 5001: 2 characters, expected 81\n");
 }
 
 TEST(CliProcess, ReplayOpensNoSpecialFileAndShowsItsMessagesEscaped)

@@ -122,6 +122,49 @@ TEST(UndoMove, AStampOfZeroCountsAsNoStamp)
     EXPECT_EQ(s.CellStamp(8), 1);
 }
 
+// The report and the recorded steps name exactly what carried the move's
+// stamp: not a digit typed over one of an earlier move, not a candidate
+// already back, and a candidate of a filled cell only in the report.
+TEST(UndoMove, SaysWhatItTookBackAndRecordsIt)
+{
+    PuzzleState s;
+    StepLog log;
+    newPuzzle(s);
+    place(s, 1, '3');
+    s.StampMove(); // move 2: cell 1
+    s.SetBoard(1, '7'); // typed over: cell 1 keeps stamp 2
+    place(s, 2, '5');
+    s.SetBoard(3, '6'); // filled with its candidates left on
+    s.switchCandidate(3, 4, false);
+    s.switchCandidate(9, 1, false);
+    s.switchCandidate(10, 2, false);
+    s.StampMove(); // move 3
+    s.switchCandidate(10, 2, true); // back before the Undo
+    s.setStepRecorder(&log);
+    const UndoneMove undone = s.UndoMove();
+
+    EXPECT_EQ(undone.move, 3);
+    EXPECT_EQ(s.Board(1), '7');
+    EXPECT_FALSE(undone.cells[0]);
+    EXPECT_TRUE(undone.cells[1]);
+    EXPECT_EQ(undone.removed[1], '5');
+    EXPECT_TRUE(undone.cells[2]);
+    EXPECT_EQ(undone.removed[2], '6');
+    EXPECT_EQ(undone.restored[8], digitBit(1));
+    EXPECT_EQ(undone.restored[9], 0) << "candidate 2 of cell 10 was back already";
+    EXPECT_EQ(undone.restored[1], AllCandidates);
+    std::vector<std::string> steps;
+    for (const Step& step : log.steps())
+        steps.push_back(stepText(step));
+    std::vector<std::string> expected = { "r1c2 emptied (Undo)" };
+    for (int d = 1; d <= DigitCount; ++d)
+        expected.push_back("r1c2+" + std::to_string(d) + " (Undo)");
+    expected.push_back("r1c3 emptied (Undo)");
+    expected.push_back("r1c3+4 (Undo)");
+    expected.push_back("r1c9+1 (Undo)");
+    EXPECT_EQ(steps, expected);
+}
+
 TEST(UndoMove, RepaintsEveryCell)
 {
     PuzzleState s;

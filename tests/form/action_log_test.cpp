@@ -154,6 +154,46 @@ TEST_F(ActionLogTest, UndoMarksTheEntriesOfTheMoveItTakesBack)
             "7 typed in r5c5 (undone)", "Undo", "Undo" }));
 }
 
+// A cell keeps the stamp of the move that first filled it: a digit typed over
+// another, or typed again after Delete, stays on the board through the Undo
+// of its own move, and its entry is not undone; Delete is never taken back.
+TEST_F(ActionLogTest, UndoMarksOnlyWhatItTookBack)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> afterFirstUndo;
+        std::vector<std::string> afterSecondUndo;
+        bool deleteFirst;
+    } cases[] = {
+        { "typed over", { "New", "5 typed in r1c1", "7 typed in r1c1", "Undo" },
+            { "New", "5 typed in r1c1 (undone)", "7 typed in r1c1 (undone)", "Undo", "Undo" }, false },
+        { "deleted and typed again", { "New", "5 typed in r1c1", "r1c1 deleted", "7 typed in r1c1", "Undo" },
+            { "New", "5 typed in r1c1 (undone)", "r1c1 deleted", "7 typed in r1c1 (undone)", "Undo", "Undo" },
+            true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.miNewClick();
+        type(1, 5);
+        if (c.deleteFirst) {
+            selectCell(form, 1);
+            key(vk::Delete);
+        }
+        type(1, 7);
+        undo();
+        EXPECT_EQ(s().Board(1), '7');
+        EXPECT_EQ(entryTexts(), c.afterFirstUndo);
+        // The Undo's steps are the candidates it brought back; the cell is not among them.
+        for (const std::string& step : stepTexts(log().entries().size() - 1))
+            EXPECT_EQ(step.find("r1c1"), std::string::npos) << step;
+        undo();
+        EXPECT_TRUE(s().isEmpty(1));
+        EXPECT_EQ(entryTexts(), c.afterSecondUndo);
+        EXPECT_EQ(stepTexts(log().entries().size() - 1).front(), "r1c1 emptied (Undo)");
+    }
+}
+
 TEST_F(ActionLogTest, ADigitThatContradictsIsTakenBackByAnUndoOfItsOwn)
 {
     for (int cell = 1; cell <= 7; ++cell)

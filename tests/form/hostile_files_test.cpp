@@ -116,7 +116,7 @@ TEST(HostileFilesOpen, AHugeFileIsReadOnlyAsFarAsAPuzzleCouldReach)
     writeText(path, newPuzzleText());
     ASSERT_EQ(::truncate(path.c_str(), 64 << 20), 0); // 64 MiB, the rest zero bytes
     const Deadline deadline(60);
-    const std::string bytes = readWholeFile(path);
+    const std::string bytes = readFileHead(path);
     EXPECT_EQ(bytes.size(), 64u * 1024) << "reading stops at a fixed amount";
     EXPECT_EQ(bytes.substr(0, 927), newPuzzleText());
 
@@ -141,7 +141,7 @@ TEST(HostileFilesOpen, AnythingButARegularFileIsRefusedAtOnce)
     const Deadline deadline(30);
     for (const std::string& path : { fifo, folder.file("folder.sdk"), std::string("/dev/zero") }) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(fileErrorOf([&] { readWholeFile(path); }), "Cannot open file " + path);
+        EXPECT_EQ(fileErrorOf([&] { readFileHead(path); }), "Cannot open file " + path);
         SudokuForm form;
         form.FormCreate(768);
         form.FormActivate();
@@ -158,7 +158,7 @@ TEST(HostileFilesOpen, AReadErrorGivesTheOpenMessageWithTheFileName)
     struct stat status = {};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     ASSERT_TRUE(S_ISREG(status.st_mode));
-    EXPECT_EQ(fileErrorOf([&] { readWholeFile(path); }), "Cannot open file " + path);
+    EXPECT_EQ(fileErrorOf([&] { readFileHead(path); }), "Cannot open file " + path);
 }
 
 // Runs the action in a child process after `prepare` (which says whether it
@@ -431,7 +431,7 @@ TEST_F(HostileFilesAsAnotherUser, AFolderTheUserMayNotEnterGivesTheMessagesWithT
     ownedBy(folder.file("locked"), root, 0700);
     EXPECT_EQ(
         fileErrorAs(user, [&] { writeFileSafely(inside, newPuzzleText()); }), "Cannot create file " + inside);
-    EXPECT_EQ(fileErrorAs(user, [&] { readWholeFile(inside); }), "Cannot open file " + inside);
+    EXPECT_EQ(fileErrorAs(user, [&] { readFileHead(inside); }), "Cannot open file " + inside);
     const std::string proposedIn = folder.file("locked/inner");
     EXPECT_EQ(fileErrorAs(user,
                   [&] {

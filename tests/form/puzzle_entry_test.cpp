@@ -147,5 +147,48 @@ TEST_F(PuzzleSourceForm, AFileOpensAsOpenOrPastesAsPaste)
         FileError);
 }
 
+// Blank lines and a puzzle line make 18 lines, but no puzzle file: its board
+// lines are 9 characters of digits and '-'. The text is entered as a paste.
+TEST_F(PuzzleSourceForm, TextAfterBlankLinesIsNotTakenForAPuzzleFile)
+{
+    SudokuForm typed;
+    startUp(typed);
+    pastePuzzleText(typed, Puzzle, "The clipboard");
+    for (const std::string ends : { "\n", "\r\n", "\r" }) {
+        std::string text;
+        for (int line = 0; line < 17; ++line)
+            text += ends;
+        openPuzzleSource(form, write("blank-first.txt", text + std::string(Puzzle) + ends));
+        EXPECT_EQ(dumpState(form), dumpState(typed));
+        EXPECT_EQ(form.caption(), NewCaption);
+    }
+}
+
+// Only a file's first 64 KiB are read; a longer text file is refused whole
+// rather than read in part.
+TEST_F(PuzzleSourceForm, ATextFileLargerThan64KiBIsRefused)
+{
+    const std::string puzzle(Puzzle);
+    const std::string before = dumpState(form);
+    const std::string padding(70 * 1000, ' ');
+    for (const std::string& bytes : { puzzle + padding + puzzle, padding + puzzle,
+             puzzle + std::string(64 * 1024 - puzzle.size() + 1, '\n') }) {
+        const std::string path = write("large.txt", bytes);
+        try {
+            openPuzzleSource(form, path);
+            ADD_FAILURE() << "no error for " << bytes.size() << " bytes";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.what(), "The file " + path + " is larger than 64 KiB");
+        }
+        EXPECT_EQ(dumpState(form), before);
+    }
+    // Exactly 64 KiB is read.
+    SudokuForm pasted;
+    startUp(pasted);
+    pastePuzzleText(pasted, Puzzle, "The clipboard");
+    openPuzzleSource(form, write("full.txt", puzzle + std::string(64 * 1024 - puzzle.size(), '\n')));
+    EXPECT_EQ(dumpState(form), dumpState(pasted));
+}
+
 } // namespace
 } // namespace sudoku

@@ -190,7 +190,7 @@ TEST(PuzzleFileWriting, ReplacesTheFileAsAWholeAndLeavesNoTemporary)
     // its place complete, the old one is never emptied and written over.
     std::ifstream oldReader(path);
     writeFileSafely(path, formatPuzzleFile(newPuzzle()));
-    EXPECT_EQ(readWholeFile(path), formatPuzzleFile(newPuzzle()));
+    EXPECT_EQ(readFileHead(path), formatPuzzleFile(newPuzzle()));
     std::string oldText;
     std::getline(oldReader, oldText);
     EXPECT_EQ(oldText, "old contents");
@@ -205,7 +205,7 @@ TEST(PuzzleFileWriting, ReplacesTheFileAsAWholeAndLeavesNoTemporary)
         EXPECT_EQ(std::string(error.what()), "Cannot create file " + nowhere);
     }
     try {
-        readWholeFile(nowhere);
+        readFileHead(nowhere);
         ADD_FAILURE() << "read a missing file";
     } catch (const FileError& error) {
         EXPECT_EQ(std::string(error.what()), "Cannot open file " + nowhere);
@@ -232,7 +232,7 @@ TEST_F(FormFiles, SaveThenOpenRestoresBoardAndCandidatesAndUndoTakesBackTheLoad)
     const Grid saved = form.currentGrid();
     const std::string path = folder.file("Save1.sdk");
     form.savePuzzleFile(path);
-    EXPECT_EQ(readWholeFile(path).size(), 927u);
+    EXPECT_EQ(readFileHead(path).size(), 927u);
 
     form.miNewClick();
     form.openPuzzleFile(path);

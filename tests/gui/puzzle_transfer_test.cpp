@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -413,6 +414,34 @@ TEST_F(PuzzleTransfer, AFileNamedAtStartIsOpenedByNameThenByContent)
             typeGivens(started, "6" + std::string(80, '.'));
             EXPECT_EQ(started.form().state().Board(1), '6') << c.name;
         }
+    }
+}
+
+// The name as the command line gives it: bytes, whatever the locale makes of
+// them. A name that is not UTF-8 opens as well as any other.
+TEST_F(PuzzleTransfer, AFileNamedAtStartIsOpenedByTheBytesOfItsName)
+{
+    for (const std::string& name : { std::string("plain.txt"), std::string("bad\xFF\xFEname.txt"),
+             std::string("Latin1-\xE9t\xE9.sdk") }) {
+        const std::string path = QFile::encodeName(folder.path()).toStdString() + "/" + name;
+        const std::string bytes = name.ends_with(".sdk") ? puzzleFile(StopsEarly, {}) : std::string(Solution);
+        {
+            std::FILE* file = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(file, nullptr) << name;
+            std::fwrite(bytes.data(), 1, bytes.size(), file);
+            std::fclose(file);
+        }
+        FakeDialogs startDialogs;
+        TFrmSudoku started(startDialogs, DriverScreenHeight);
+        started.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&started));
+        started.openFileNamedAtStart(path);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(startDialogs.errors, QStringList()) << name;
+        EXPECT_EQ(boardString(started.form().state()), name.ends_with(".sdk") ? StopsEarly : Solution)
+            << name;
+        std::remove(path.c_str()); // the temporary folder cannot remove a name Qt cannot decode
     }
 }
 
