@@ -180,7 +180,7 @@ TEST_F(StepsPanelWindow, ListsEveryActionSinceStartWithItsSteps)
     EXPECT_EQ(lines(),
         QStringList({ "New", "5 typed in r1c1", "candidate 3 switched off in r2c2", "7 typed in r5c5" }));
     const QStringList typed = lines(entry(1));
-    ASSERT_GE(typed.size(), 3);
+    ASSERT_GE(typed.size(), 2);
     EXPECT_EQ(typed[0], "r1c1=5 (typed)");
     EXPECT_EQ(typed[1], "r1c2-5, r1c3-5, r1c4-5, \u2026 (20 changes) Candidate Scan: seen by the 5 in r1c1");
     EXPECT_EQ(typed.size(), 1 + 1) << "the 5, and one line for the 20 cells that see it";
@@ -201,9 +201,9 @@ TEST_F(StepsPanelWindow, ListsEveryActionSinceStartWithItsSteps)
 TEST_F(StepsPanelWindow, TheNewestLineStaysInView)
 {
     action("miShowSteps")->trigger();
-    type(1, 5);
-    view()->expand(entry(1)); // 21 lines more
     typeGivens(StuckPuzzle);
+    view()->expandAll(); // each key with its lines
+    action("miCont")->trigger();
     const QModelIndex last = entry(model()->rowCount() - 1);
     ASSERT_GT(view()->verticalScrollBar()->maximum(), 0) << "more lines than the panel holds";
     EXPECT_EQ(view()->verticalScrollBar()->value(), view()->verticalScrollBar()->maximum());
