@@ -5,6 +5,7 @@
 #include "board_surface.h"
 #include "fake_dialogs.h"
 #include "key_table.h"
+#include "loop_techniques.h"
 #include "qt_printers.h"
 #include "steps_panel.h"
 #include "tfrm_sudoku.h"
@@ -427,6 +428,50 @@ TEST_F(StepsPanelWindow, HintSaysWhenTheTechniquesAreStuck)
     action("miShowSteps")->trigger();
     EXPECT_TRUE(window.surface().marks().empty());
     EXPECT_EQ(window.stepsPanel().hintText(), QString());
+}
+
+// The list folds a long change list and a chain of more than one single;
+// the whole line stays one selection (or tooltip) away.
+TEST(StepsModel, FoldsLongChangeListsAndChainsOnly)
+{
+    const auto eliminations = [](std::initializer_list<int> cells) {
+        std::vector<Change> changes;
+        for (const int cell : cells)
+            changes.push_back({ Change::Kind::Elimination, std::uint8_t(cell), 6 });
+        return changes;
+    };
+    LogLine pointing;
+    pointing.deduction = { .technique = &PointingTechnique,
+        .changes = eliminations({ 4, 5, 6, 7, 8, 9 }),
+        .cells = { 1, 3 },
+        .digits = { 6 },
+        .units = { { UnitKind::Box, 0 }, { UnitKind::Row, 0 } } };
+    EXPECT_EQ(foldedLineText(pointing),
+        "r1c4-6, r1c5-6, r1c6-6, \u2026 (6 changes) Pointing: in box 1, 6 lies only in r1c1 and r1c3, both "
+        "in "
+        "row 1");
+    pointing.deduction.changes = eliminations({ 4, 5, 6, 7 });
+    EXPECT_EQ(foldedLineText(pointing), lineText(pointing));
+
+    // 3 in r1c1 => r1c2=5 => r1c4=7 => r1c3 has no candidate.
+    LogLine trial;
+    trial.deduction = { .technique = &TrialTechnique,
+        .changes = { { Change::Kind::Elimination, 1, 3 }, { Change::Kind::Placement, 1, 8 } },
+        .cells = { 1 },
+        .digits = { 3, 8 },
+        .links = { { 1, 3, true, {} }, { 2, 5, true, {} }, { 4, 7, true, { UnitKind::Row, 0 } },
+            { 3, 0, false, {} } } };
+    EXPECT_EQ(lineText(trial),
+        "r1c1-3, r1c1=8 Trial: 3 in r1c1 => r1c2=5 (Naked Single) => r1c4=7 (Hidden Single in row 1) => r1c3 "
+        "has no candidate");
+    EXPECT_EQ(foldedLineText(trial),
+        "r1c1-3, r1c1=8 Trial: 3 in r1c1 => \u2026 2 singles \u2026 => r1c3 has no candidate");
+    trial.deduction.links.erase(trial.deduction.links.begin() + 2);
+    EXPECT_EQ(foldedLineText(trial), lineText(trial));
+
+    LogLine typed;
+    typed.step = { .kind = StepKind::Placement, .technique = StepTechnique::Typed, .cell = 1, .digit = 5 };
+    EXPECT_EQ(foldedLineText(typed), "r1c1=5 (typed)");
 }
 
 } // namespace
