@@ -4,6 +4,7 @@
 
 #include "board_surface.h"
 #include "fake_dialogs.h"
+#include "form_driver.h"
 #include "key_table.h"
 #include "loop_techniques.h"
 #include "qt_printers.h"
@@ -269,6 +270,34 @@ TEST_F(StepsPanelWindow, PixelsOfTheCellsASelectedStepMarks)
     EXPECT_TRUE(shown() == board);
 }
 
+TEST_F(StepsPanelWindow, ALinkOfATrialsProofMarksItsCellAndThoseBeforeIt)
+{
+    typeGivens(".43.8.25.6.............1.949....4.7....6.8....1.2....382.5.............5.34.9.71.");
+    action("miCont")->trigger();
+    action("miShowSteps")->trigger();
+    QCoreApplication::processEvents();
+    const QImage board = surfaceImage();
+    const QModelIndex cont = entry(model()->rowCount() - 1);
+    view()->expand(cont);
+    const QModelIndex trial = model()->index(0, 0, cont);
+    view()->expand(trial);
+    const QModelIndex link = model()->index(2, 0, trial);
+    clickLine(link);
+    ASSERT_EQ(view()->currentIndex(), link);
+    EXPECT_EQ(window.stepsPanel().selectedText(), "r8c1=1 (Naked Single)");
+    const QImage marked = shown();
+    EXPECT_EQ(outline(marked, 64), (std::array { ChangedCellMark, ChangedCellMark })); // r8c1
+    EXPECT_EQ(outline(marked, 1), (std::array { JustifyingCellMark, JustifyingCellMark })); // r1c1
+    EXPECT_EQ(outline(marked, 22), (std::array { JustifyingCellMark, JustifyingCellMark })); // r3c4
+    EXPECT_EQ(outline(marked, 67), outline(board, 67)) << "a link after it is not marked";
+
+    // The trial's own line marks the cell it decided and every cell of its proof.
+    clickLine(trial);
+    EXPECT_EQ(outline(shown(), 1), (std::array { ChangedCellMark, ChangedCellMark }));
+    for (const int cell : { 22, 64, 67 })
+        EXPECT_EQ(outline(shown(), cell), (std::array { JustifyingCellMark, JustifyingCellMark })) << cell;
+}
+
 TEST_F(StepsPanelWindow, MarksStayWhileTheLogGrowsAndGoWithANewPuzzle)
 {
     action("miShowSteps")->trigger();
@@ -472,6 +501,46 @@ TEST(StepsModel, FoldsLongChangeListsAndChainsOnly)
     LogLine typed;
     typed.step = { .kind = StepKind::Placement, .technique = StepTechnique::Typed, .cell = 1, .digit = 5 };
     EXPECT_EQ(foldedLineText(typed), "r1c1=5 (typed)");
+}
+
+// A trial's proof folds open under its line, one link a row, and the list
+// keeps Qt's model rules with the third level.
+TEST(StepsModel, ATrialsProofLiesUnderItsLine)
+{
+    SudokuForm form;
+    form.setActionLogEnabled(true);
+    startUp(form);
+    // Euler's puzzle 7: the techniques stop, Continue's first trial solves it.
+    typeGivens(form, ".43.8.25.6.............1.949....4.7....6.8....1.2....382.5.............5.34.9.71.");
+    form.miContClick();
+    modelFailures.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectModelFailures);
+    {
+        StepsModel model(form.actionLog());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+        model.refresh();
+        const QModelIndex cont = model.index(model.rowCount() - 1, 0);
+        ASSERT_EQ(cont.data().toString(), "Continue");
+        const QModelIndex trial = model.index(0, 0, cont);
+        EXPECT_EQ(trial.data().toString(),
+            "r1c1=1 Trial: 7 in r1c1 => \u2026 3 singles \u2026 => column 6 has no place for 3");
+        QStringList links;
+        for (int row = 0; row < model.rowCount(trial); ++row)
+            links << model.index(row, 0, trial).data().toString();
+        EXPECT_EQ(links,
+            QStringList({ "7 in r1c1", "r3c4=7 (Hidden Single in row 3)", "r8c1=1 (Naked Single)",
+                "r8c4=3 (Naked Single)", "column 6 has no place for 3" }));
+        const QModelIndex link = model.index(2, 0, trial);
+        EXPECT_EQ(model.parent(link), trial);
+        std::size_t at = 0;
+        EXPECT_EQ(model.proofAt(link, &at), model.lineAt(trial));
+        EXPECT_EQ(at, 2u);
+        EXPECT_EQ(model.lineAt(link), nullptr);
+        // The rest of the solution has no proof to fold.
+        EXPECT_EQ(model.rowCount(model.index(1, 0, cont)), 0);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(modelFailures.isEmpty()) << modelFailures.join("\n").toStdString();
 }
 
 } // namespace
