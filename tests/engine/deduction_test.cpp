@@ -204,6 +204,14 @@ const DeductionCase Cases[] = {
 INSTANTIATE_TEST_SUITE_P(LoopTechniques, FirstDeductionOf, ::testing::ValuesIn(Cases),
     [](const auto& info) { return info.param.name; });
 
+TEST(CellGroupName, WritesCellsSoTheyCannotBeReadAsChanges)
+{
+    EXPECT_EQ(cellGroupName({ 15, 13, 14 }), "r2c456");
+    EXPECT_EQ(cellGroupName({ 40, 31, 49 }), "r456c4");
+    EXPECT_EQ(cellGroupName({ 81, 1 }), "r1c1, r9c9");
+    EXPECT_EQ(cellGroupName({ 23, 23 }), "r3c5");
+}
+
 // --- Gathering the changes of one use ---
 
 TEST(ExplainSteps, AUseComesWholeAtItsFirstChangeAndItsConsequencesFollowInOrder)
