@@ -433,6 +433,21 @@ TEST(DeductionVerifier, RejectsChangesAndProofsThatDoNotFollow)
         .digits = { 1 } };
     EXPECT_NE(test::deductionFault(before, scan), ""); // removes the cell's answer
 
+    // A naked pair whose second cell holds only one of the two digits still
+    // confines them; one whose cell holds a third digit does not.
+    PuzzleState empty;
+    loadBoard(empty, Empty);
+    setCandidateDigits(empty, 1, "38");
+    setCandidateDigits(empty, 2, "3");
+    Deduction pair { .technique = &NakedPairTechnique,
+        .changes = { { Change::Kind::Elimination, 3, 3 } },
+        .cells = { 1, 2 },
+        .digits = { 3, 8 },
+        .units = { { UnitKind::Row, 0 } } };
+    EXPECT_EQ(test::deductionFault(positionOf(empty), pair), "");
+    setCandidateDigits(empty, 2, "35");
+    EXPECT_NE(test::deductionFault(positionOf(empty), pair), "");
+
     // r1c1 open to 1 and 3 on the board with r1c1 and r2c2 blank: a proof
     // of 3 that skips a link, and one that ends where nothing is empty.
     BoardAndCandidates open = before;
