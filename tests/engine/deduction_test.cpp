@@ -370,7 +370,8 @@ TEST(TrialDeduction, WithoutItsPositionOrAChainItSaysWhatItKnows)
     };
     const std::vector<LogLine> lines = explainSteps(failed);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lineText(lines[0]), "r1c1-3, r1c1=8 Trial: 3 in r1c1 leaves r9c9 without a candidate");
+    EXPECT_EQ(lineText(lines[0]),
+        "r1c1-3, r1c1=8 Trial: 3 in r1c1 leaves r9c9 without a candidate; no chain of singles shows it");
 
     // Both digits of r1c1 solve the board: singles cannot refute the other.
     PuzzleState state;
