@@ -172,7 +172,7 @@ std::string trialReason(const Deduction& d)
             return proofText(d.links);
         std::string text = digitText(first.digit) + " in " + cellName(first.cell);
         if (d.cells.size() > 1)
-            text += " leaves " + cellName(d.cells[1]) + " without a candidate";
+            text += " leaves " + cellName(d.cells[1]) + " without a candidate; no chain of singles shows it";
         return text;
     }
     const int kept = d.digits.at(d.digits.size() - 1);

@@ -74,7 +74,10 @@ std::string cellGroupName(std::vector<int> cells)
         = std::all_of(cells.begin(), cells.end(), [&](int c) { return columnOf(c) == columnOf(cells[0]); });
     std::string name;
     if (oneRow) {
-        name = "r" + std::to_string(rowOf(cells[0]) + 1) + "c";
+        // Built a character at a time: GCC 12 warns (-Wrestrict, wrongly) on "r" + string at -O3.
+        name += 'r';
+        name += static_cast<char>('1' + rowOf(cells[0]));
+        name += 'c';
         for (const int cell : cells)
             name += static_cast<char>('1' + columnOf(cell));
         return name;

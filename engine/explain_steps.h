@@ -35,7 +35,8 @@ bool isUsersOwn(const Step& step);
 
 // The lines of `steps`. `firstIndex` is the index of the first of them in
 // the log that `trials` (the positions before trials, by step index) belongs
-// to; a trial without its position is told without its proof.
+// to. A trial without its position is told as one singles do not refute
+// (the program records every trial's position).
 std::vector<LogLine> explainSteps(
     std::span<const Step> steps, std::size_t firstIndex = 0, std::span<const TrialPosition> trials = {});
 

@@ -35,6 +35,11 @@ enum class StepKind : std::uint8_t {
     CandidatesRebuilt, // every empty cell holds exactly the digits its box, row and column leave open
 };
 
+// What caused a step. Despite the name, not only techniques: the solver's
+// own techniques, what a trial of Continue proved, and the user's own
+// actions. Read as deductions (explain_steps.h), the first two kinds become
+// uses of a technique (loop_techniques.h) and the user's own stay steps
+// (isUsersOwn).
 enum class StepTechnique : std::uint8_t {
     // The solver's own
     CandidateScan, // a digit of the cell's box, row or column: cells[0] holds it

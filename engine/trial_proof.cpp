@@ -248,25 +248,29 @@ std::vector<Link> singlesRefutation(const Grid& position, int cell, int digit)
     }
 }
 
+std::string proofLinkText(const std::vector<Link>& links, std::size_t i)
+{
+    const Link& link = links.at(i);
+    if (i == 0)
+        return std::string(1, digitChar(link.digit)) + " in " + cellName(link.cell);
+    if (i + 1 == links.size()) {
+        if (link.cell != 0)
+            return cellName(link.cell) + " has no candidate";
+        return unitName(link.unit) + " has no place for " + digitChar(link.digit);
+    }
+    const std::string placed = cellName(link.cell) + "=" + digitChar(link.digit);
+    if (link.unit.kind == UnitKind::None)
+        return placed + " (Naked Single)";
+    return placed + " (Hidden Single in " + unitName(link.unit) + ")";
+}
+
 std::string proofText(const std::vector<Link>& links)
 {
     if (links.size() < 2)
         return "";
-    const Link& tried = links.front();
-    std::string text = std::string(1, digitChar(tried.digit)) + " in " + cellName(tried.cell);
-    for (std::size_t i = 1; i + 1 < links.size(); ++i) {
-        const Link& link = links[i];
-        text += " => " + cellName(link.cell) + "=" + digitChar(link.digit);
-        if (link.unit.kind == UnitKind::None)
-            text += " (Naked Single)";
-        else
-            text += " (Hidden Single in " + unitName(link.unit) + ")";
-    }
-    const Link& end = links.back();
-    if (end.cell != 0)
-        text += " => " + cellName(end.cell) + " has no candidate";
-    else
-        text += " => " + unitName(end.unit) + " has no place for " + digitChar(end.digit);
+    std::string text = proofLinkText(links, 0);
+    for (std::size_t i = 1; i < links.size(); ++i)
+        text += " => " + proofLinkText(links, i);
     return text;
 }
 

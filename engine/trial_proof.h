@@ -30,5 +30,8 @@ std::vector<Link> singlesRefutation(const Grid& position, int cell, int digit);
 // "6 in r3c5 => r3c7=1 (Naked Single) => r4c7=8 (Hidden Single in column 7)
 // => column 4 has no place for 7".
 std::string proofText(const std::vector<Link>& links);
+// Link `i` of a proof alone: "6 in r3c5", "r3c7=1 (Naked Single)", "column 4
+// has no place for 7".
+std::string proofLinkText(const std::vector<Link>& links, std::size_t i);
 
 } // namespace sudoku

@@ -1,5 +1,7 @@
 #include "steps_panel.h"
 
+#include "trial_proof.h"
+
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QResizeEvent>
@@ -12,8 +14,39 @@ namespace sudoku {
 
 namespace {
 
-// Entry rows carry no id; a step row carries its entry's index + 1.
+// Entry rows carry no id; a line row carries its entry's index + 1; a row
+// of a trial's proof carries that and, above it, its line's index + 1.
 constexpr quintptr EntryRow = 0;
+static_assert(sizeof(quintptr) >= 8, "room for an entry and a line in a row's id");
+constexpr int LineShift = 32;
+constexpr quintptr EntryBits = (quintptr(1) << LineShift) - 1;
+
+std::size_t entryOf(quintptr id)
+{
+    return std::size_t(id & EntryBits) - 1;
+}
+bool isLineRow(quintptr id)
+{
+    return id != EntryRow && (id >> LineShift) == 0;
+}
+bool isLinkRow(quintptr id)
+{
+    return (id >> LineShift) != 0;
+}
+std::size_t lineOf(quintptr id)
+{
+    return std::size_t(id >> LineShift) - 1;
+}
+quintptr linkRowId(std::size_t entry, std::size_t line)
+{
+    return quintptr(entry + 1) | (quintptr(line + 1) << LineShift);
+}
+
+// A line shows its proof's links under it when it has a chain.
+std::size_t linkRows(const LogLine& line)
+{
+    return line.deduction.links.size() >= 2 ? line.deduction.links.size() : 0;
+}
 
 bool sameEntry(const ActionEntry& a, const ActionEntry& b)
 {
@@ -137,13 +170,27 @@ bool StepsModel::refresh()
 
 const LogLine* StepsModel::lineAt(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.internalId() == EntryRow)
+    if (!index.isValid() || !isLineRow(index.internalId()))
         return nullptr;
-    const std::size_t entry = index.internalId() - 1;
+    const std::size_t entry = entryOf(index.internalId());
     const std::size_t row = std::size_t(index.row());
     if (entry >= m_shown.size() || row >= m_shown[entry].lines.size())
         return nullptr;
     return &m_shown[entry].lines[row];
+}
+
+const LogLine* StepsModel::proofAt(const QModelIndex& index, std::size_t* link) const
+{
+    if (!index.isValid() || !isLinkRow(index.internalId()))
+        return nullptr;
+    const std::size_t entry = entryOf(index.internalId());
+    const std::size_t line = lineOf(index.internalId());
+    if (entry >= m_shown.size() || line >= m_shown[entry].lines.size()
+        || std::size_t(index.row()) >= linkRows(m_shown[entry].lines[line]))
+        return nullptr;
+    if (link != nullptr)
+        *link = std::size_t(index.row());
+    return &m_shown[entry].lines[line];
 }
 
 QModelIndex StepsModel::index(int row, int column, const QModelIndex& parent) const
@@ -152,26 +199,39 @@ QModelIndex StepsModel::index(int row, int column, const QModelIndex& parent) co
         return {};
     if (!parent.isValid())
         return std::size_t(row) < m_shown.size() ? createIndex(row, 0, EntryRow) : QModelIndex();
-    if (parent.internalId() != EntryRow || std::size_t(parent.row()) >= m_shown.size()
-        || std::size_t(row) >= m_shown[std::size_t(parent.row())].lines.size())
+    if (parent.internalId() == EntryRow) {
+        if (std::size_t(parent.row()) >= m_shown.size()
+            || std::size_t(row) >= m_shown[std::size_t(parent.row())].lines.size())
+            return {};
+        return createIndex(row, 0, quintptr(parent.row()) + 1);
+    }
+    const LogLine* line = lineAt(parent);
+    if (line == nullptr || std::size_t(row) >= linkRows(*line))
         return {};
-    return createIndex(row, 0, quintptr(parent.row()) + 1);
+    return createIndex(row, 0, linkRowId(entryOf(parent.internalId()), std::size_t(parent.row())));
 }
 
 QModelIndex StepsModel::parent(const QModelIndex& child) const
 {
     if (!child.isValid() || child.internalId() == EntryRow)
         return {};
-    return createIndex(int(child.internalId() - 1), 0, EntryRow);
+    const std::size_t entry = entryOf(child.internalId());
+    if (isLineRow(child.internalId()))
+        return createIndex(int(entry), 0, EntryRow);
+    return createIndex(int(lineOf(child.internalId())), 0, quintptr(entry) + 1);
 }
 
 int StepsModel::rowCount(const QModelIndex& parent) const
 {
     if (!parent.isValid())
         return int(m_shown.size());
-    if (parent.internalId() != EntryRow || std::size_t(parent.row()) >= m_shown.size())
-        return 0;
-    return int(m_shown[std::size_t(parent.row())].lines.size());
+    if (parent.internalId() == EntryRow) {
+        if (std::size_t(parent.row()) >= m_shown.size())
+            return 0;
+        return int(m_shown[std::size_t(parent.row())].lines.size());
+    }
+    const LogLine* line = lineAt(parent);
+    return line != nullptr ? int(linkRows(*line)) : 0;
 }
 
 int StepsModel::columnCount(const QModelIndex&) const
@@ -184,17 +244,21 @@ QVariant StepsModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     const std::size_t entry
-        = index.internalId() == EntryRow ? std::size_t(index.row()) : index.internalId() - 1;
+        = index.internalId() == EntryRow ? std::size_t(index.row()) : entryOf(index.internalId());
     if (entry >= m_shown.size())
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: {
         if (index.internalId() == EntryRow)
             return QString::fromStdString(actionText(m_shown[entry].entry));
         if (const LogLine* line = lineAt(index))
             return QString::fromStdString(role == Qt::DisplayRole ? foldedLineText(*line) : lineText(*line));
+        std::size_t link = 0;
+        if (const LogLine* proof = proofAt(index, &link))
+            return QString::fromStdString(proofLinkText(proof->deduction.links, link));
         return {};
+    }
     case Qt::ForegroundRole:
         if (m_shown[entry].entry.undone)
             return QBrush(UndoneText);
@@ -319,9 +383,19 @@ void StepsPanel::selectionChanged()
     m_selected->setText(selected.size() == 1 ? selected.front().data(Qt::ToolTipRole).toString() : QString());
     m_selected->setVisible(selected.size() == 1);
     const LogLine* line = selected.size() == 1 ? m_model->lineAt(selected.front()) : nullptr;
-    if (line)
+    std::size_t link = 0;
+    const LogLine* proof = selected.size() == 1 ? m_model->proofAt(selected.front(), &link) : nullptr;
+    if (line) {
         markCells(lineChangedCells(*line), linePatternCells(*line));
-    else if (!m_marksFromHint || !selected.isEmpty())
+    } else if (proof) {
+        // A link of a proof: its cell, and the cells of the links before it.
+        const std::vector<Link>& links = proof->deduction.links;
+        std::vector<int> before;
+        for (std::size_t i = 0; i < link; ++i)
+            before.push_back(links[i].cell);
+        markCells(
+            links[link].cell != 0 ? std::vector<int> { links[link].cell } : std::vector<int> {}, before);
+    } else if (!m_marksFromHint || !selected.isEmpty())
         markCells({}, {});
 }
 

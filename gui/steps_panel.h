@@ -4,10 +4,10 @@
 // puzzle (the action log), one line per user action, each foldable to the
 // deductions it caused (and the user's own changes), newest at the bottom.
 // Selecting a deduction outlines the cells it changes and the cells of its
-// pattern on the board; Extra > Hint shows the next step as the panel's last
-// line and marks its cells the same way. In the list a long change list and
-// a trial's chain are folded, and lines too long for the panel are cut
-// short; the selected line is shown whole below it.
+// pattern on the board; a trial's proof folds open under its line, a link of
+// it selected outlining its cell and those of the links before it; Extra > Hint shows the next step as the
+// panel's last line and marks its cells the same way. In the list a long change list and a trial's chain are
+// folded, and lines too long for the panel are cut short; the selected line is shown whole below it.
 //
 // The board never moves for the panel: the window grows by the panel's width
 // and the board keeps the size its resize rule gives it.
@@ -37,7 +37,8 @@ inline const QColor JustifyingCellMark(255, 140, 0); // the cells of its pattern
 // Text colour of entries an Undo took back, and of their steps.
 inline const QColor UndoneText(150, 150, 150);
 
-// The action log as a two-level list: entries on top, their lines below.
+// The action log as a list: entries on top, their lines below, and under a
+// trial's line the links of its proof.
 // It follows the log by refresh(): entries and lines that were added since
 // are inserted, anything else makes the list start over.
 class StepsModel : public QAbstractItemModel
@@ -48,8 +49,11 @@ public:
 
     // True when the list changed.
     bool refresh();
-    // The line at a line row; null for an entry row.
+    // The line at a line row; null for any other row.
     const LogLine* lineAt(const QModelIndex& index) const;
+    // At a row of a trial's proof (folded under the trial's line): the
+    // trial's line, with the link's index; null for any other row.
+    const LogLine* proofAt(const QModelIndex& index, std::size_t* link = nullptr) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;

@@ -195,6 +195,14 @@ const DeductionCase Cases[] = {
 INSTANTIATE_TEST_SUITE_P(LoopTechniques, FirstDeductionOf, ::testing::ValuesIn(Cases),
     [](const auto& info) { return info.param.name; });
 
+TEST(CellGroupName, WritesCellsSoTheyCannotBeReadAsChanges)
+{
+    EXPECT_EQ(cellGroupName({ 15, 13, 14 }), "r2c456");
+    EXPECT_EQ(cellGroupName({ 40, 31, 49 }), "r456c4");
+    EXPECT_EQ(cellGroupName({ 81, 1 }), "r1c1, r9c9");
+    EXPECT_EQ(cellGroupName({ 23, 23 }), "r3c5");
+}
+
 // --- Gathering the changes of one use ---
 
 TEST(ExplainSteps, AUseComesWholeAtItsFirstChangeAndItsConsequencesFollowInOrder)
@@ -353,7 +361,8 @@ TEST(TrialDeduction, WithoutItsPositionOrAChainItSaysWhatItKnows)
     };
     const std::vector<LogLine> lines = explainSteps(failed);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lineText(lines[0]), "r1c1-3, r1c1=8 Trial: 3 in r1c1 leaves r9c9 without a candidate");
+    EXPECT_EQ(lineText(lines[0]),
+        "r1c1-3, r1c1=8 Trial: 3 in r1c1 leaves r9c9 without a candidate; no chain of singles shows it");
 
     // Both digits of r1c1 solve the board: singles cannot refute the other.
     PuzzleState state;
@@ -415,6 +424,21 @@ TEST(DeductionVerifier, RejectsChangesAndProofsThatDoNotFollow)
         .cells = { 2 },
         .digits = { 1 } };
     EXPECT_NE(test::deductionFault(before, scan), ""); // removes the cell's answer
+
+    // A naked pair whose second cell holds only one of the two digits still
+    // confines them; one whose cell holds a third digit does not.
+    PuzzleState empty;
+    loadBoard(empty, Empty);
+    setCandidateDigits(empty, 1, "38");
+    setCandidateDigits(empty, 2, "3");
+    Deduction pair { .technique = &NakedPairTechnique,
+        .changes = { { Change::Kind::Elimination, 3, 3 } },
+        .cells = { 1, 2 },
+        .digits = { 3, 8 },
+        .units = { { UnitKind::Row, 0 } } };
+    EXPECT_EQ(test::deductionFault(positionOf(empty), pair), "");
+    setCandidateDigits(empty, 2, "35");
+    EXPECT_NE(test::deductionFault(positionOf(empty), pair), "");
 
     // r1c1 open to 1 and 3 on the board with r1c1 and r2c2 blank: a proof
     // of 3 that skips a link, and one that ends where nothing is empty.

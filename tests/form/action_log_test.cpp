@@ -34,19 +34,24 @@ protected:
     PuzzleState& s() { return form.state(); }
     const ActionLog& log() const { return form.actionLog(); }
     // Runs an action and checks that its steps, replayed on the position
-    // before it, give the position after it.
+    // before it, give the position after it; and so do its lines (the steps
+    // read as deductions and the user's own changes).
     template<typename Action> void act(const Action& action)
     {
         const Grid before = positionOf(s());
         const std::size_t firstEntry = log().entries().size();
         action();
         Grid replayed = before;
+        Grid told = before;
         const std::size_t from = log().entries().size() < firstEntry ? 0 : firstEntry;
         for (std::size_t i = from; i < log().entries().size(); ++i) {
             for (const Step& step : log().steps(i))
                 applyStep(replayed, step);
+            for (const LogLine& line : log().lines(i))
+                applyLine(told, line);
         }
         EXPECT_TRUE(replayed == positionOf(s())) << "replaying " << lastEntryText();
+        EXPECT_TRUE(told == positionOf(s())) << "replaying the lines of " << lastEntryText();
     }
     void type(int cell, int digit)
     {

@@ -129,8 +129,8 @@ TEST_P(DeductionsOverCollection, EveryDeductionHoldsAndAgreesWithTheSolution)
 
 INSTANTIATE_TEST_SUITE_P(Collections, DeductionsOverCollection,
     ::testing::Values(Collection { "hardest.txt", 1, true }, Collection { "top95.txt", 1, true },
-        Collection { "euler96.txt", 1, false }, Collection { "top1465.txt", 15, true },
-        Collection { "sudoku17-first1000.txt", 10, false }),
+        Collection { "euler96.txt", 1, false }, Collection { "top1465.txt", 3, true },
+        Collection { "sudoku17-first1000.txt", 3, false }),
     [](const auto& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find_first_of(".-"));

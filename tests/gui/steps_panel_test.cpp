@@ -4,7 +4,9 @@
 
 #include "board_surface.h"
 #include "fake_dialogs.h"
+#include "form_driver.h"
 #include "key_table.h"
+#include "loop_techniques.h"
 #include "qt_printers.h"
 #include "steps_panel.h"
 #include "tfrm_sudoku.h"
@@ -180,7 +182,7 @@ TEST_F(StepsPanelWindow, ListsEveryActionSinceStartWithItsSteps)
     EXPECT_EQ(lines(),
         QStringList({ "New", "5 typed in r1c1", "candidate 3 switched off in r2c2", "7 typed in r5c5" }));
     const QStringList typed = lines(entry(1));
-    ASSERT_GE(typed.size(), 3);
+    ASSERT_GE(typed.size(), 2);
     EXPECT_EQ(typed[0], "r1c1=5 (typed)");
     EXPECT_EQ(typed[1], "r1c2-5, r1c3-5, r1c4-5, \u2026 (20 changes) Candidate Scan: seen by the 5 in r1c1");
     EXPECT_EQ(typed.size(), 1 + 1) << "the 5, and one line for the 20 cells that see it";
@@ -201,9 +203,9 @@ TEST_F(StepsPanelWindow, ListsEveryActionSinceStartWithItsSteps)
 TEST_F(StepsPanelWindow, TheNewestLineStaysInView)
 {
     action("miShowSteps")->trigger();
-    type(1, 5);
-    view()->expand(entry(1)); // 21 lines more
     typeGivens(StuckPuzzle);
+    view()->expandAll(); // each key with its lines
+    action("miCont")->trigger();
     const QModelIndex last = entry(model()->rowCount() - 1);
     ASSERT_GT(view()->verticalScrollBar()->maximum(), 0) << "more lines than the panel holds";
     EXPECT_EQ(view()->verticalScrollBar()->value(), view()->verticalScrollBar()->maximum());
@@ -266,6 +268,34 @@ TEST_F(StepsPanelWindow, PixelsOfTheCellsASelectedStepMarks)
     action("miShowSteps")->trigger();
     EXPECT_FALSE(view()->selectionModel()->hasSelection());
     EXPECT_TRUE(shown() == board);
+}
+
+TEST_F(StepsPanelWindow, ALinkOfATrialsProofMarksItsCellAndThoseBeforeIt)
+{
+    typeGivens(".43.8.25.6.............1.949....4.7....6.8....1.2....382.5.............5.34.9.71.");
+    action("miCont")->trigger();
+    action("miShowSteps")->trigger();
+    QCoreApplication::processEvents();
+    const QImage board = surfaceImage();
+    const QModelIndex cont = entry(model()->rowCount() - 1);
+    view()->expand(cont);
+    const QModelIndex trial = model()->index(0, 0, cont);
+    view()->expand(trial);
+    const QModelIndex link = model()->index(2, 0, trial);
+    clickLine(link);
+    ASSERT_EQ(view()->currentIndex(), link);
+    EXPECT_EQ(window.stepsPanel().selectedText(), "r8c1=1 (Naked Single)");
+    const QImage marked = shown();
+    EXPECT_EQ(outline(marked, 64), (std::array { ChangedCellMark, ChangedCellMark })); // r8c1
+    EXPECT_EQ(outline(marked, 1), (std::array { JustifyingCellMark, JustifyingCellMark })); // r1c1
+    EXPECT_EQ(outline(marked, 22), (std::array { JustifyingCellMark, JustifyingCellMark })); // r3c4
+    EXPECT_EQ(outline(marked, 67), outline(board, 67)) << "a link after it is not marked";
+
+    // The trial's own line marks the cell it decided and every cell of its proof.
+    clickLine(trial);
+    EXPECT_EQ(outline(shown(), 1), (std::array { ChangedCellMark, ChangedCellMark }));
+    for (const int cell : { 22, 64, 67 })
+        EXPECT_EQ(outline(shown(), cell), (std::array { JustifyingCellMark, JustifyingCellMark })) << cell;
 }
 
 TEST_F(StepsPanelWindow, MarksStayWhileTheLogGrowsAndGoWithANewPuzzle)
@@ -427,6 +457,90 @@ TEST_F(StepsPanelWindow, HintSaysWhenTheTechniquesAreStuck)
     action("miShowSteps")->trigger();
     EXPECT_TRUE(window.surface().marks().empty());
     EXPECT_EQ(window.stepsPanel().hintText(), QString());
+}
+
+// The list folds a long change list and a chain of more than one single;
+// the whole line stays one selection (or tooltip) away.
+TEST(StepsModel, FoldsLongChangeListsAndChainsOnly)
+{
+    const auto eliminations = [](std::initializer_list<int> cells) {
+        std::vector<Change> changes;
+        for (const int cell : cells)
+            changes.push_back({ Change::Kind::Elimination, std::uint8_t(cell), 6 });
+        return changes;
+    };
+    LogLine pointing;
+    pointing.deduction = { .technique = &PointingTechnique,
+        .changes = eliminations({ 4, 5, 6, 7, 8, 9 }),
+        .cells = { 1, 3 },
+        .digits = { 6 },
+        .units = { { UnitKind::Box, 0 }, { UnitKind::Row, 0 } } };
+    EXPECT_EQ(foldedLineText(pointing),
+        "r1c4-6, r1c5-6, r1c6-6, \u2026 (6 changes) Pointing: in box 1, 6 lies only in r1c1 and r1c3, both "
+        "in "
+        "row 1");
+    pointing.deduction.changes = eliminations({ 4, 5, 6, 7 });
+    EXPECT_EQ(foldedLineText(pointing), lineText(pointing));
+
+    // 3 in r1c1 => r1c2=5 => r1c4=7 => r1c3 has no candidate.
+    LogLine trial;
+    trial.deduction = { .technique = &TrialTechnique,
+        .changes = { { Change::Kind::Elimination, 1, 3 }, { Change::Kind::Placement, 1, 8 } },
+        .cells = { 1 },
+        .digits = { 3, 8 },
+        .links = { { 1, 3, true, {} }, { 2, 5, true, {} }, { 4, 7, true, { UnitKind::Row, 0 } },
+            { 3, 0, false, {} } } };
+    EXPECT_EQ(lineText(trial),
+        "r1c1-3, r1c1=8 Trial: 3 in r1c1 => r1c2=5 (Naked Single) => r1c4=7 (Hidden Single in row 1) => r1c3 "
+        "has no candidate");
+    EXPECT_EQ(foldedLineText(trial),
+        "r1c1-3, r1c1=8 Trial: 3 in r1c1 => \u2026 2 singles \u2026 => r1c3 has no candidate");
+    trial.deduction.links.erase(trial.deduction.links.begin() + 2);
+    EXPECT_EQ(foldedLineText(trial), lineText(trial));
+
+    LogLine typed;
+    typed.step = { .kind = StepKind::Placement, .technique = StepTechnique::Typed, .cell = 1, .digit = 5 };
+    EXPECT_EQ(foldedLineText(typed), "r1c1=5 (typed)");
+}
+
+// A trial's proof folds open under its line, one link a row, and the list
+// keeps Qt's model rules with the third level.
+TEST(StepsModel, ATrialsProofLiesUnderItsLine)
+{
+    SudokuForm form;
+    form.setActionLogEnabled(true);
+    startUp(form);
+    // Euler's puzzle 7: the techniques stop, Continue's first trial solves it.
+    enterGivens(form, ".43.8.25.6.............1.949....4.7....6.8....1.2....382.5.............5.34.9.71.");
+    form.miContClick();
+    modelFailures.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectModelFailures);
+    {
+        StepsModel model(form.actionLog());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+        model.refresh();
+        const QModelIndex cont = model.index(model.rowCount() - 1, 0);
+        ASSERT_EQ(cont.data().toString(), "Continue");
+        const QModelIndex trial = model.index(0, 0, cont);
+        EXPECT_EQ(trial.data().toString(),
+            "r1c1=1 Trial: 7 in r1c1 => \u2026 3 singles \u2026 => column 6 has no place for 3");
+        QStringList links;
+        for (int row = 0; row < model.rowCount(trial); ++row)
+            links << model.index(row, 0, trial).data().toString();
+        EXPECT_EQ(links,
+            QStringList({ "7 in r1c1", "r3c4=7 (Hidden Single in row 3)", "r8c1=1 (Naked Single)",
+                "r8c4=3 (Naked Single)", "column 6 has no place for 3" }));
+        const QModelIndex link = model.index(2, 0, trial);
+        EXPECT_EQ(model.parent(link), trial);
+        std::size_t at = 0;
+        EXPECT_EQ(model.proofAt(link, &at), model.lineAt(trial));
+        EXPECT_EQ(at, 2u);
+        EXPECT_EQ(model.lineAt(link), nullptr);
+        // The rest of the solution has no proof to fold.
+        EXPECT_EQ(model.rowCount(model.index(1, 0, cont)), 0);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(modelFailures.isEmpty()) << modelFailures.join("\n").toStdString();
 }
 
 } // namespace

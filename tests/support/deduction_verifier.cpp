@@ -259,10 +259,15 @@ std::string patternFault(const Grid& p, const Deduction& d)
     if (name == "Naked Pair") {
         if (d.cells.size() != 2 || d.digits.size() != 2 || d.units.size() != 1)
             return "not a pair pattern";
+        // Each of the two cells holds nothing but the pair's digits: then
+        // the two digits fill the two cells. (A cell may hold one of them
+        // only: the log tells a use whole at its first change, and a nested
+        // run may have taken a digit from the cell before the use's last.)
         const CandidateMask pair = static_cast<CandidateMask>(bitOf(d.digits[0]) | bitOf(d.digits[1]));
         for (const int cell : d.cells) {
-            if (!inUnit(d.units[0], cell) || !p.isEmpty(cell) || p.candidatesOf(cell) != pair)
-                return cellName(cell) + " does not hold exactly the pair";
+            const CandidateMask held = p.candidatesOf(cell);
+            if (!inUnit(d.units[0], cell) || !p.isEmpty(cell) || held == 0 || (held & ~pair) != 0)
+                return cellName(cell) + " holds more than the pair";
         }
         return eliminationsOnly(d, 0, [&](const Change& c) {
             return (bitOf(c.digit) & pair) != 0 && inUnit(d.units[0], c.cell) && c.cell != d.cells[0]
@@ -272,11 +277,15 @@ std::string patternFault(const Grid& p, const Deduction& d)
     if (name == "Hidden Pair") {
         if (d.cells.size() != 2 || d.digits.size() != 2 || d.units.size() != 1)
             return "not a pair pattern";
-        const std::vector<int> pairCells { std::min(d.cells[0], d.cells[1]),
-            std::max(d.cells[0], d.cells[1]) };
+        // Both digits have no place but the two cells: then they fill them
+        // (one of them may have lost a place already, as for a naked pair).
         for (const int digit : d.digits) {
-            if (placesOf(p, d.units[0], digit) != pairCells)
-                return std::string("the places of ") + static_cast<char>('0' + digit) + " are not the pair";
+            const std::vector<int> places = placesOf(p, d.units[0], digit);
+            const bool outside = std::any_of(places.begin(), places.end(),
+                [&](int cell) { return cell != d.cells[0] && cell != d.cells[1]; });
+            if (places.empty() || placedIn(p, d.units[0], digit) || outside)
+                return std::string("the places of ") + static_cast<char>('0' + digit)
+                    + " are not within the pair";
         }
         return eliminationsOnly(d, 0, [&](const Change& c) {
             return (c.cell == d.cells[0] || c.cell == d.cells[1]) && c.digit != d.digits[0]

@@ -11,7 +11,10 @@
 //    a placement when no completion has another digit there.
 //  - The pattern the words name is checked where it is plain: a naked
 //    single's one candidate, a hidden single's one place, the scan's holder,
-//    the pointing cells, the pairs, the filled band segment.
+//    the pointing cells, the pairs, the filled band segment. A pattern is
+//    held to what its logic needs ("hold only 6 and 7": nothing else), since
+//    a use of a technique is told whole at its first change and an earlier
+//    use's later changes may already have narrowed it.
 //  - A trial's proof is replayed link by link: the tried digit placed, each
 //    link a naked or hidden single in the state the links before it make
 //    (a placement removes its digit from the cell's row, column and box),
