@@ -442,17 +442,21 @@ TEST_F(StepsPanelWindow, HintOpensThePanelAndMarksTheNextStep)
     EXPECT_TRUE(window.surface().marks().empty());
 }
 
-TEST_F(StepsPanelWindow, HintSaysWhenTheTechniquesAreStuck)
+// Where the solving loop is stuck, the hint names the simplest human
+// technique that gives a move, and marks its cells.
+TEST_F(StepsPanelWindow, HintNamesAHumanTechniqueWhereTheLoopIsStuck)
 {
     typeGivens(StuckPuzzle);
     action("miHint")->trigger();
     const QString hint = window.stepsPanel().hintText();
-    EXPECT_TRUE(hint.startsWith("Hint: Stuck")) << hint.toStdString();
     const Hint expected = window.form().hint();
-    ASSERT_EQ(expected.kind, Hint::Kind::Stuck);
-    ASSERT_NE(expected.trialCell, 0);
-    EXPECT_TRUE(hint.contains(QString::fromStdString(cellName(expected.trialCell))));
-    EXPECT_EQ(outline(shown(), expected.trialCell)[0], ChangedCellMark);
+    ASSERT_EQ(expected.kind, Hint::Kind::Technique);
+    ASSERT_TRUE(expected.deduction.has_value());
+    EXPECT_FALSE(expected.deduction->technique->inSolvingLoop);
+    EXPECT_EQ(hint, QString::fromStdString("Hint: " + expected.text));
+    EXPECT_EQ(outline(shown(), expected.changedCells.front())[0], ChangedCellMark);
+    ASSERT_FALSE(expected.justifyingCells.empty());
+    EXPECT_EQ(outline(shown(), expected.justifyingCells.front())[0], JustifyingCellMark);
     // Closing the panel takes the hint and its marks away.
     action("miShowSteps")->trigger();
     EXPECT_TRUE(window.surface().marks().empty());
