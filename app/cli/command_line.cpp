@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "check_command.h"
+#include "hint_command.h"
 #include "ordered_workers.h"
 #include "rate_command.h"
 #include "replay_command.h"
@@ -33,6 +34,7 @@ Commands:
   check      count the solutions of puzzles: none, unique or multiple
   replay     run a script of user actions and print state dumps
   rate       rate puzzles by the hardest technique they need
+  hint       the next deduction for each board, as the window's Hint
 
 Options:
   --help     show this help and exit
@@ -138,6 +140,30 @@ A line that is not a puzzle, or a grid that is not one, is reported as
 "line N: WHAT" on standard error and skipped. Exit status: 0 when every line
 was read as a puzzle, 1 when a line was skipped, 2 for a usage error or a
 FILE that cannot be read.
+)";
+
+constexpr std::string_view HintHelpText = R"(Usage: sudoku-helper-cli hint [FILE]
+
+Reads boards from FILE, or from standard input when FILE is missing or "-",
+and writes for each the next deduction as the window's Extra > Hint gives
+it, one line per board. The input is either one pencil-mark grid as Edit >
+Copy Pencil Marks writes it (a cell of one digit is a filled cell, a cell of
+several digits holds those candidates, '.' an empty cell without any), so
+the candidates in it count; or puzzles as 'check' reads them (one
+81-character line each, or grids), whose empty cells hold what their box,
+row and column leave open. The hint is, in this order: the solving loop's
+own next deduction; the simplest human technique that gives a move; a trial
+of a two-candidate cell refuted by singles, with its proof; for a board with
+exactly one solution, the digit of one cell from the solution; or what
+Extra > Continue would try.
+
+Options:
+  --help      show this help and exit
+
+A line that is not a puzzle is reported as "line N: WHAT" on standard error
+and skipped. Exit status: 0 when every line was read as a puzzle, 1 when a
+line was skipped, 2 for a usage error, a FILE that cannot be read, or input
+of more than 64 MiB that is not one grid.
 )";
 
 constexpr std::string_view ReplayHelpText = R"(Usage: sudoku-helper-cli replay [FILE]
@@ -372,6 +398,15 @@ int runRate(std::span<const std::string_view> words, std::istream& standardInput
         [](const Arguments&) {});
 }
 
+int runHint(std::span<const std::string_view> words, std::istream& standardInput, std::ostream& out,
+    std::ostream& err)
+{
+    return runCommand(
+        words, "hint", {}, HintHelpText, standardInput, out, err,
+        [&](std::istream& in, const Arguments&) { return hintStream(in, out, err); },
+        [](const Arguments&) {});
+}
+
 int runReplay(std::span<const std::string_view> words, std::istream& standardInput, std::ostream& out,
     std::ostream& err)
 {
@@ -400,6 +435,10 @@ std::string_view rateHelp()
 {
     return RateHelpText;
 }
+std::string_view hintHelp()
+{
+    return HintHelpText;
+}
 std::string_view replayHelp()
 {
     return ReplayHelpText;
@@ -409,7 +448,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
     std::ostream& out, std::ostream& err)
 {
     if (arguments.empty())
-        return usageError(err, "", "a command is needed: solve, check, rate or replay");
+        return usageError(err, "", "a command is needed: solve, check, rate, hint or replay");
     const std::string_view command = arguments.front();
     const std::span<const std::string_view> rest = arguments.subspan(1);
     if (command == "--help") {
@@ -426,6 +465,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
         return runCheck(rest, standardInput, out, err);
     if (command == "rate")
         return runRate(rest, standardInput, out, err);
+    if (command == "hint")
+        return runHint(rest, standardInput, out, err);
     if (command == "replay")
         return runReplay(rest, standardInput, out, err);
     if (command.starts_with("-"))

@@ -20,6 +20,7 @@ std::string_view mainHelp();
 std::string_view solveHelp();
 std::string_view checkHelp();
 std::string_view rateHelp();
+std::string_view hintHelp();
 std::string_view replayHelp();
 
 } // namespace sudoku::cli

@@ -1,0 +1,57 @@
+// `hint`: the next deduction for boards given as puzzle lines or as one
+// pencil-mark grid, as the window's Hint gives it.
+
+#include "cli_fixtures.h"
+#include "form_driver.h"
+#include "pencil_marks.h"
+#include "puzzle_text.h"
+
+#include <gtest/gtest.h>
+
+namespace sudoku::cli {
+namespace {
+
+TEST(Hint, OneLinePerPuzzleLineBadLinesReported)
+{
+    const Outcome result
+        = commandLine({ "hint" }, Easy + "\n" + std::string(80, '.') + "\n" + EasySolved + "\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out,
+        "r5c6=4 Naked Single: the only candidate left in r5c6\n"
+        "Solved: every cell is filled\n");
+    EXPECT_EQ(result.err, "line 2: 80 characters, expected 81\n");
+}
+
+// The board the window shows after typing a puzzle the loop leaves stuck,
+// copied as pencil marks: the hint on the command line is the window's.
+TEST(Hint, APencilMarkGridKeepsItsCandidates)
+{
+    SudokuForm form;
+    startUp(form);
+    enterGivens(form, Stuck);
+    const std::string grid = form.pencilMarkText();
+    ASSERT_TRUE(looksLikePencilMarks(grid));
+    const Outcome result = commandLine({ "hint", "-" }, grid);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, form.hint().text + "\n");
+    EXPECT_EQ(form.hint().kind, Hint::Kind::Technique);
+}
+
+TEST(PencilMarks, ReadsCandidatesGivensAndEmptyCells)
+{
+    std::string text = "1 23 . " + std::string(78 * 2, ' ');
+    for (int cell = 4; cell <= 81; ++cell)
+        text += "5 ";
+    const Grid grid = parsePencilMarks(text);
+    EXPECT_EQ(grid.board[0], '1');
+    EXPECT_TRUE(grid.isEmpty(2));
+    EXPECT_EQ(grid.candidatesOf(2), digitBit(2) | digitBit(3));
+    EXPECT_TRUE(grid.isEmpty(3));
+    EXPECT_EQ(grid.candidatesOf(3), 0);
+    EXPECT_THROW(parsePencilMarks(text + "5"), PuzzleTextError);
+    EXPECT_THROW(parsePencilMarks("x" + text), PuzzleTextError);
+    EXPECT_FALSE(looksLikePencilMarks(EasySolved)) << "single digits only: a plain puzzle";
+}
+
+} // namespace
+} // namespace sudoku::cli
