@@ -1,7 +1,6 @@
 #include "hint.h"
 
 #include "bit_tricks.h"
-#include "board_text.h"
 #include "calcs.h"
 #include "loop_techniques.h"
 #include "solution_counter.h"
@@ -141,7 +140,7 @@ Hint findHint(const PuzzleState& state)
         return hint;
     }
     const Grid grid = positionOf(state);
-    const SolutionCount count = countSolutions(boardString(state));
+    const SolutionCount count = countSolutions(std::string_view(grid.board.data(), grid.board.size()));
     const bool unique = count.kind == SolutionKind::Unique;
     std::optional<Deduction> deduction = human::simplestHumanDeduction(grid, unique);
     hint.kind = Hint::Kind::Technique;

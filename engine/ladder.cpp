@@ -2,6 +2,7 @@
 
 #include "bit_tricks.h"
 #include "calcs.h"
+#include "explain_steps.h"
 #include "loop_techniques.h"
 #include "state_position.h"
 #include "techniques/technique_table.h"
@@ -99,12 +100,6 @@ std::optional<Step> nextSingle(const Grid& position)
     return std::nullopt;
 }
 
-Change changeOf(const Step& step)
-{
-    return { step.kind == StepKind::Placement ? Change::Kind::Placement : Change::Kind::Elimination,
-        step.cell, step.digit };
-}
-
 } // namespace
 
 std::optional<Step> ownNextStep(const Grid& position)
@@ -179,14 +174,14 @@ Rating ratePuzzle(std::string_view puzzle, const LadderObserver& observe)
             step = ownNextStep(position);
         if (step) {
             if (observe)
-                observe(position, { changeOf(*step) }, ownTechniqueInfo(*step));
+                observe(position, explainSteps(std::span(&*step, 1)).front().deduction);
             applyWithScan(position, *step);
             use(ownTechniqueInfo(*step));
             continue;
         }
         if (const std::optional<Deduction> deduction = human::simplestHumanDeduction(position, unique)) {
             if (observe)
-                observe(position, deduction->changes, *deduction->technique);
+                observe(position, *deduction);
             applyWithScan(position, *deduction);
             use(*deduction->technique);
             continue;

@@ -48,10 +48,9 @@ struct Rating
 // The trial's place on the scale: beyond every technique of the ladder.
 inline constexpr int TrialScore = 90;
 
-// Sees each rung climbed: the grid before it, the changes it made and the
-// technique that made them.
-using LadderObserver = std::function<void(
-    const Grid& before, const std::vector<Change>& changes, const TechniqueInfo& technique)>;
+// Sees each rung climbed: the grid before it and the deduction made there
+// (a step of the solving loop read as its deduction).
+using LadderObserver = std::function<void(const Grid& before, const Deduction& deduction)>;
 
 // Climbs the ladder from the givens of a puzzle (81 characters, '1'..'9' a
 // given, anything else empty) until the board is solved or the ladder is

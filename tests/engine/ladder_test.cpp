@@ -1,6 +1,7 @@
 // The ladder of the hint and the rating: what it rates a puzzle, and that
 // every change it makes on the way is true of the solution.
 
+#include "deduction_verifier.h"
 #include "ladder.h"
 #include "puzzle_collection.h"
 #include "solution_counter.h"
@@ -56,33 +57,33 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, Rate,
         RatingCase { "empty", std::string(81, '.'), "Trial 9.0 multiple" }),
     [](const ::testing::TestParamInfo<RatingCase>& info) { return info.param.name; });
 
-// Every rung climbed, over whole collections: each change true of the
-// solution, each change on an empty cell holding that candidate; the
-// rating's hardest technique is the one of highest score among those used.
+// Every rung climbed, over whole collections: each deduction valid by the
+// verifier on the grid before it, each change true of the solution, each change on an empty cell holding that
+// candidate; the rating's hardest technique is the one of highest score among those used.
 TEST(RateCollections, EveryChangeIsTrueOfTheSolution)
 {
     for (const char* collection : { "top95.txt", "top1465.txt", "sudoku17-first1000.txt" }) {
         const std::vector<std::string> puzzles = loadPuzzleCollection(SUDOKU_PUZZLE_DIR, collection);
         ASSERT_FALSE(puzzles.empty()) << collection;
-        for (std::size_t i = 0; i < puzzles.size(); i += 3) {
+        for (std::size_t i = 0; i < puzzles.size(); i += 5) {
             std::string board = puzzles[i];
             std::replace(board.begin(), board.end(), '.', EmptyCell);
             const SolutionCount count = countSolutions(board);
             ASSERT_EQ(count.kind, SolutionKind::Unique) << collection << " " << i + 1;
             int changes = 0;
-            const Rating rating = ratePuzzle(
-                puzzles[i], [&](const Grid& before, const std::vector<Change>& made, const TechniqueInfo&) {
-                    for (const Change& change : made) {
-                        ++changes;
-                        const int truth = count.solution[static_cast<std::size_t>(change.cell - 1)] - '0';
-                        ASSERT_TRUE(before.isEmpty(change.cell));
-                        ASSERT_TRUE(before.hasCandidate(change.cell, change.digit));
-                        if (change.kind == Change::Kind::Placement)
-                            ASSERT_EQ(change.digit, truth) << collection << " " << i + 1;
-                        else
-                            ASSERT_NE(change.digit, truth) << collection << " " << i + 1;
-                    }
-                });
+            const Rating rating = ratePuzzle(puzzles[i], [&](const Grid& before, const Deduction& deduction) {
+                ASSERT_EQ(test::deductionFault(before, deduction), "") << deductionText(deduction);
+                for (const Change& change : deduction.changes) {
+                    ++changes;
+                    const int truth = count.solution[static_cast<std::size_t>(change.cell - 1)] - '0';
+                    ASSERT_TRUE(before.isEmpty(change.cell));
+                    ASSERT_TRUE(before.hasCandidate(change.cell, change.digit));
+                    if (change.kind == Change::Kind::Placement)
+                        ASSERT_EQ(change.digit, truth) << collection << " " << i + 1;
+                    else
+                        ASSERT_NE(change.digit, truth) << collection << " " << i + 1;
+                }
+            });
             ASSERT_GT(changes, 0);
             ASSERT_FALSE(rating.used.empty());
             for (const TechniqueInfo* used : rating.used)

@@ -17,12 +17,6 @@
 namespace sudoku {
 namespace {
 
-constexpr std::string_view Solution
-    = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-// Two solutions: 1 and 2 may swap in r1c1, r1c2, r4c1 and r4c2; nothing else is open.
-constexpr std::string_view Rectangle
-    = "..3456789456789123789123456..4365897365897214897214365531642978642978531978531642";
-
 class ActionLogTest : public ::testing::Test
 {
 protected:
@@ -326,101 +320,6 @@ TEST(ActionLogChangesNothing, SamePaintsAndStatesWithTheLogOnAndOff)
         EXPECT_TRUE(on.paints.events == off.paints.events) << "puzzle " << i + 1;
         EXPECT_FALSE(on.form.actionLog().allSteps().empty());
     }
-}
-
-// --- The hint ---
-
-class HintTest : public ActionLogTest
-{
-protected:
-    // The hint must leave the puzzle and the screen alone.
-    Hint hintUnchanged()
-    {
-        form.state().setPainter(&paints);
-        const std::string before = dumpState(form);
-        const Grid position = positionOf(s());
-        const std::size_t steps = log().allSteps().size();
-        const Hint hint = form.hint();
-        EXPECT_EQ(dumpState(form), before);
-        EXPECT_TRUE(positionOf(s()) == position);
-        EXPECT_TRUE(paints.events.empty());
-        EXPECT_EQ(log().allSteps().size(), steps);
-        return hint;
-    }
-    test::RecordingPainter paints;
-};
-
-TEST_F(HintTest, TheNextStepWithItsCells)
-{
-    loadWithoutSolving("12345678." + std::string(72, '.'));
-    const Hint hint = hintUnchanged();
-    EXPECT_EQ(hint.kind, Hint::Kind::Step);
-    EXPECT_EQ(hint.text, "r1c9=9 Naked Single: the only candidate left in r1c9");
-    EXPECT_EQ(hint.changedCell, 9);
-    EXPECT_TRUE(hint.justifyingCells.empty());
-}
-
-TEST_F(HintTest, InManualModeTheScanMayComeFirst)
-{
-    form.miManualClick();
-    type(1, 5);
-    const Hint hint = hintUnchanged();
-    EXPECT_EQ(hint.text,
-        "r1c2-5, r1c3-5, r1c4-5, r1c5-5, r1c6-5, r1c7-5, r1c8-5, r1c9-5, r2c1-5, r2c2-5, r2c3-5, r3c1-5, "
-        "r3c2-5, r3c3-5, r4c1-5, r5c1-5, r6c1-5, r7c1-5, r8c1-5, r9c1-5 Candidate Scan: seen by the 5 in "
-        "r1c1");
-    EXPECT_EQ(hint.changedCell, 2);
-    EXPECT_EQ(hint.changedCells,
-        (std::vector<int> { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 21, 28, 37, 46, 55, 64, 73 }));
-    EXPECT_EQ(hint.justifyingCells, std::vector<int> { 1 });
-}
-
-TEST_F(HintTest, PointingNamesItsTwoCells)
-{
-    test::loadBoard(s(), std::string(CellCount, '.'));
-    for (const int cell : { 2, 10, 11, 12, 19, 20, 21 })
-        test::setCandidateDigits(s(), cell, "12345789");
-    const Hint hint = hintUnchanged();
-    EXPECT_EQ(hint.text,
-        "r1c4-6, r1c5-6, r1c6-6, r1c7-6, r1c8-6, r1c9-6 Pointing: in box 1, 6 lies only in r1c1 and r1c3, "
-        "both "
-        "in row 1");
-    EXPECT_EQ(hint.changedCell, 4);
-    EXPECT_EQ(hint.changedCells, (std::vector<int> { 4, 5, 6, 7, 8, 9 }));
-    EXPECT_EQ(hint.justifyingCells, (std::vector<int> { 1, 3 }));
-}
-
-TEST_F(HintTest, StuckNamesWhatContinueTriesFirst)
-{
-    loadWithoutSolving(Rectangle);
-    const Hint hint = hintUnchanged();
-    EXPECT_EQ(hint.kind, Hint::Kind::Stuck);
-    EXPECT_EQ(hint.text, "Stuck: no technique applies; Continue tries r1c1 with 1, then 2");
-    EXPECT_EQ(hint.trialCell, 1);
-    EXPECT_EQ(hint.changedCell, 1);
-}
-
-TEST_F(HintTest, StuckWithoutATwoCandidateCell)
-{
-    loadWithoutSolving(std::string(CellCount, '.'));
-    const Hint hint = hintUnchanged();
-    EXPECT_EQ(hint.kind, Hint::Kind::Stuck);
-    EXPECT_EQ(hint.text, "Stuck: no technique applies, and no cell has two candidates for Continue to try");
-    EXPECT_EQ(hint.trialCell, 0);
-}
-
-TEST_F(HintTest, SolvedAndContradiction)
-{
-    loadWithoutSolving(Solution);
-    EXPECT_EQ(hintUnchanged().text, "Solved: every cell is filled");
-    std::string board(Solution);
-    board[80] = '.';
-    loadWithoutSolving(board);
-    test::setCandidateDigits(s(), 81, "");
-    const Hint hint = hintUnchanged();
-    EXPECT_EQ(hint.kind, Hint::Kind::Contradiction);
-    EXPECT_EQ(hint.text, "Contradiction: r9c9 has no candidate left");
-    EXPECT_EQ(hint.changedCell, 81);
 }
 
 } // namespace

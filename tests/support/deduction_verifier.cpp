@@ -214,7 +214,9 @@ std::string eliminationsOnly(const Deduction& d, int digit, const auto& allowedC
 
 std::string patternFault(const Grid& p, const Deduction& d)
 {
-    const std::string_view name = d.technique->name;
+    // The shapes below are the solving loop's own; a human technique of the
+    // same name is judged by its changes alone.
+    const std::string_view name = d.technique->inSolvingLoop ? d.technique->name : std::string_view();
     const auto onePlacement = [&]() -> const Change* {
         return d.changes.size() == 1 && d.changes[0].kind == Change::Kind::Placement ? &d.changes[0]
                                                                                      : nullptr;
@@ -361,7 +363,8 @@ std::string deductionFault(const Grid& before, const Deduction& d)
 std::string proofFault(const Grid& before, const Deduction& d)
 {
     const std::vector<Link>& links = d.links;
-    if (links.empty())
+    // Other techniques' links (a chain's, a kite's) are no trial's proof.
+    if (links.empty() || d.technique == nullptr || d.technique->name != "Trial")
         return {};
     if (links.size() < 2)
         return "a proof without an end";

@@ -39,7 +39,8 @@ int countCompletions(const Grid& position, int limit, Grid* first = nullptr);
 // user's own).
 std::string deductionFault(const Grid& before, const Deduction& deduction);
 
-// What is wrong with a trial's proof; empty when it holds or there is none.
+// What is wrong with a trial's proof; empty when it holds, or for a
+// deduction that is not a trial.
 std::string proofFault(const Grid& before, const Deduction& deduction);
 
 } // namespace sudoku::test

@@ -1,0 +1,231 @@
+// Extra > Hint without its window: the solving loop's next deduction, and
+// where the loop is stuck the ladder beyond it (a human technique, a trial
+// refuted by singles, the solution's digit), each leaving the puzzle alone
+// and each judged by the deduction verifier over the collections.
+
+#include "deduction_verifier.h"
+#include "form_driver.h"
+#include "form_fixtures.h"
+#include "hint.h"
+#include "ladder.h"
+#include "puzzle_collection.h"
+#include "solution_counter.h"
+#include "state_position.h"
+#include "sudoku_form.h"
+#include "techniques/technique_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace sudoku {
+namespace {
+
+constexpr std::string_view Solution
+    = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+// Two solutions: 1 and 2 may swap in r1c1, r1c2, r4c1 and r4c2; nothing else is open.
+constexpr std::string_view Rectangle
+    = "..3456789456789123789123456..4365897365897214897214365531642978642978531978531642";
+
+class HintTest : public ::testing::Test
+{
+protected:
+    HintTest()
+    {
+        form.setActionLogEnabled(true);
+        startUp(form);
+    }
+    PuzzleState& s() { return form.state(); }
+    void loadWithoutSolving(std::string_view board)
+    {
+        test::loadBoard(s(), board);
+        s().BoardBlank = false;
+    }
+    void type(int cell, int digit) { typeInto(form, cell, digit); }
+    // The hint must leave the puzzle and the screen alone.
+    Hint hintUnchanged()
+    {
+        form.state().setPainter(&paints);
+        const std::string before = dumpState(form);
+        const Grid position = positionOf(s());
+        const std::size_t steps = form.actionLog().allSteps().size();
+        const Hint hint = form.hint();
+        EXPECT_EQ(form.actionLog().allSteps().size(), steps);
+        EXPECT_EQ(dumpState(form), before);
+        EXPECT_TRUE(positionOf(s()) == position);
+        EXPECT_TRUE(paints.events.empty());
+        return hint;
+    }
+    SudokuForm form;
+    test::RecordingPainter paints;
+};
+
+TEST_F(HintTest, TheNextStepWithItsCells)
+{
+    loadWithoutSolving("12345678." + std::string(72, '.'));
+    const Hint hint = hintUnchanged();
+    EXPECT_EQ(hint.kind, Hint::Kind::Step);
+    EXPECT_EQ(hint.text, "r1c9=9 Naked Single: the only candidate left in r1c9");
+    EXPECT_EQ(hint.changedCell, 9);
+    EXPECT_TRUE(hint.justifyingCells.empty());
+}
+
+TEST_F(HintTest, InManualModeTheScanMayComeFirst)
+{
+    form.miManualClick();
+    type(1, 5);
+    const Hint hint = hintUnchanged();
+    EXPECT_EQ(hint.text,
+        "r1c2-5, r1c3-5, r1c4-5, r1c5-5, r1c6-5, r1c7-5, r1c8-5, r1c9-5, r2c1-5, r2c2-5, r2c3-5, r3c1-5, "
+        "r3c2-5, r3c3-5, r4c1-5, r5c1-5, r6c1-5, r7c1-5, r8c1-5, r9c1-5 Candidate Scan: seen by the 5 in "
+        "r1c1");
+    EXPECT_EQ(hint.changedCell, 2);
+    EXPECT_EQ(hint.changedCells,
+        (std::vector<int> { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 21, 28, 37, 46, 55, 64, 73 }));
+    EXPECT_EQ(hint.justifyingCells, std::vector<int> { 1 });
+}
+
+TEST_F(HintTest, PointingNamesItsTwoCells)
+{
+    test::loadBoard(s(), std::string(CellCount, '.'));
+    for (const int cell : { 2, 10, 11, 12, 19, 20, 21 })
+        test::setCandidateDigits(s(), cell, "12345789");
+    const Hint hint = hintUnchanged();
+    EXPECT_EQ(hint.text,
+        "r1c4-6, r1c5-6, r1c6-6, r1c7-6, r1c8-6, r1c9-6 Pointing: in box 1, 6 lies only in r1c1 and r1c3, "
+        "both "
+        "in row 1");
+    EXPECT_EQ(hint.changedCell, 4);
+    EXPECT_EQ(hint.changedCells, (std::vector<int> { 4, 5, 6, 7, 8, 9 }));
+    EXPECT_EQ(hint.justifyingCells, (std::vector<int> { 1, 3 }));
+}
+
+TEST_F(HintTest, StuckNamesWhatContinueTriesFirst)
+{
+    loadWithoutSolving(Rectangle);
+    const Hint hint = hintUnchanged();
+    EXPECT_EQ(hint.kind, Hint::Kind::Stuck);
+    EXPECT_EQ(hint.text, "Stuck: no technique applies; Continue tries r1c1 with 1, then 2");
+    EXPECT_EQ(hint.trialCell, 1);
+    EXPECT_EQ(hint.changedCell, 1);
+}
+
+TEST_F(HintTest, StuckWithoutATwoCandidateCell)
+{
+    loadWithoutSolving(std::string(CellCount, '.'));
+    const Hint hint = hintUnchanged();
+    EXPECT_EQ(hint.kind, Hint::Kind::Stuck);
+    EXPECT_EQ(hint.text, "Stuck: no technique applies, and no cell has two candidates for Continue to try");
+    EXPECT_EQ(hint.trialCell, 0);
+}
+
+TEST_F(HintTest, SolvedAndContradiction)
+{
+    loadWithoutSolving(Solution);
+    EXPECT_EQ(hintUnchanged().text, "Solved: every cell is filled");
+    std::string board(Solution);
+    board[80] = '.';
+    loadWithoutSolving(board);
+    test::setCandidateDigits(s(), 81, "");
+    const Hint hint = hintUnchanged();
+    EXPECT_EQ(hint.kind, Hint::Kind::Contradiction);
+    EXPECT_EQ(hint.text, "Contradiction: r9c9 has no candidate left");
+    EXPECT_EQ(hint.changedCell, 81);
+}
+
+// top95 no. 4: the loop stops, and the simplest human technique goes on.
+TEST_F(HintTest, WhereTheLoopIsStuckTheSimplestHumanTechnique)
+{
+    enterGivens(form, "48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5....");
+    const Hint hint = hintUnchanged();
+    ASSERT_EQ(hint.kind, Hint::Kind::Technique);
+    ASSERT_TRUE(hint.deduction.has_value());
+    EXPECT_EQ(hint.deduction, human::simplestHumanDeduction(positionOf(s()), true));
+    EXPECT_EQ(hint.text, deductionText(*hint.deduction));
+    EXPECT_EQ(hint.changedCells, changedCells(*hint.deduction));
+    EXPECT_EQ(hint.justifyingCells, patternCells(*hint.deduction));
+}
+
+// Climbs the ladder from a puzzle's givens to where it is stuck.
+Grid stuckGrid(const std::string& puzzle)
+{
+    Grid grid = givensPosition(puzzle);
+    for (;;) {
+        if (const std::optional<Step> step = ownNextStep(grid)) {
+            applyWithScan(grid, *step);
+            continue;
+        }
+        if (const std::optional<Deduction> deduction = human::simplestHumanDeduction(grid, true)) {
+            applyWithScan(grid, *deduction);
+            continue;
+        }
+        return grid;
+    }
+}
+
+// Where every technique is stuck: a trial with its proof, or (no trial
+// refuted by singles) the solution's digit, said as such; never "Stuck" for
+// a puzzle with one solution. Every such hint over top95 is valid by the
+// verifier, and both kinds occur.
+TEST(HintLadder, BeyondTheTechniquesATrialOrTheSolutionNeverStuck)
+{
+    std::map<Hint::Kind, int> kinds;
+    for (const std::string& puzzle : loadPuzzleCollection(SUDOKU_PUZZLE_DIR, "top95.txt")) {
+        const Grid grid = stuckGrid(puzzle);
+        if (std::count(grid.board.begin(), grid.board.end(), EmptyCell) == 0)
+            continue;
+        PuzzleState state;
+        loadPosition(state, grid);
+        const Hint hint = findHint(state);
+        ++kinds[hint.kind];
+        ASSERT_TRUE(hint.kind == Hint::Kind::Trial || hint.kind == Hint::Kind::Solution) << hint.text;
+        ASSERT_TRUE(hint.deduction.has_value());
+        EXPECT_EQ(test::deductionFault(grid, *hint.deduction), "") << hint.text;
+        EXPECT_EQ(test::proofFault(grid, *hint.deduction), "") << hint.text;
+        if (hint.kind == Hint::Kind::Solution) {
+            const Change& change = hint.deduction->changes.at(0);
+            std::string board(grid.board.begin(), grid.board.end());
+            EXPECT_EQ(countSolutions(board).solution[static_cast<std::size_t>(change.cell - 1)] - '0',
+                change.digit);
+            EXPECT_NE(hint.text.find("exactly one solution"), std::string::npos) << hint.text;
+        } else {
+            EXPECT_EQ(hint.text.rfind(cellName(hint.changedCell) + "-", 0), 0u) << hint.text;
+            EXPECT_GE(hint.deduction->links.size(), 2u) << hint.text;
+        }
+    }
+    EXPECT_GT(kinds[Hint::Kind::Trial], 0);
+    EXPECT_GT(kinds[Hint::Kind::Solution], 0);
+}
+
+// Every hint at the first point where the loop is stuck, over whole
+// collections: a deduction the verifier finds valid, true of the solution.
+TEST(HintLadder, EveryHintWhereTheLoopIsStuckIsValid)
+{
+    for (const char* collection : { "top95.txt", "top1465.txt", "hardest.txt" }) {
+        const std::vector<std::string> puzzles = loadPuzzleCollection(SUDOKU_PUZZLE_DIR, collection);
+        for (std::size_t i = 0; i < puzzles.size(); i += 4) {
+            SudokuForm form;
+            startUp(form);
+            enterGivens(form, puzzles[i]);
+            if (form.state().PlacedCount() == Solved)
+                continue;
+            const Grid before = positionOf(form.state());
+            const Hint hint = form.hint();
+            ASSERT_TRUE(hint.deduction.has_value()) << collection << " " << i + 1 << ": " << hint.text;
+            EXPECT_EQ(test::deductionFault(before, *hint.deduction), "") << collection << " " << i + 1;
+            EXPECT_EQ(test::proofFault(before, *hint.deduction), "")
+                << collection << " " << i + 1 << ": " << hint.text;
+            std::string board(before.board.begin(), before.board.end());
+            const std::string solution = countSolutions(board).solution;
+            for (const Change& change : hint.deduction->changes) {
+                const int truth = solution.at(static_cast<std::size_t>(change.cell - 1)) - '0';
+                EXPECT_EQ(change.kind == Change::Kind::Placement, change.digit == truth)
+                    << collection << " " << i + 1 << ": " << hint.text;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace sudoku
