@@ -1,4 +1,4 @@
-#include "calcs.h"
+#include "solving_loop.h"
 
 namespace sudoku {
 
@@ -42,7 +42,7 @@ void BandPattern(PuzzleState& state, int cell, int probeOffset, int targetOffset
         const int target = targetStart + i;
         state.RemoveCandidate(target, digit - '0', [&] {
             Step step { .kind = StepKind::Elimination,
-                .technique = StepTechnique::BandSegment,
+                .technique = StepCause::BandSegment,
                 .unit = UnitKind::Box,
                 .unitIndex = static_cast<std::uint8_t>(boxIndexOf(target)),
                 .cell = static_cast<std::uint8_t>(target),

@@ -1,5 +1,5 @@
 #include "bit_tricks.h"
-#include "calcs.h"
+#include "solving_loop.h"
 #include "state_position.h"
 #include "trial_proof.h"
 
@@ -36,7 +36,7 @@ void recordContradiction(PuzzleState& state, const Grid& before, int cell, int f
     const int dead = state.firstDeadCell();
     state.recordStep([&] {
         Step step { .kind = StepKind::Elimination,
-            .technique = StepTechnique::TrialContradiction,
+            .technique = StepCause::TrialContradiction,
             .cell = small(cell),
             .digit = small(failed) };
         step.cells[0] = small(dead);
@@ -44,7 +44,7 @@ void recordContradiction(PuzzleState& state, const Grid& before, int cell, int f
     });
     state.recordStep([&] {
         Step step { .kind = StepKind::Placement,
-            .technique = StepTechnique::TrialOtherDigit,
+            .technique = StepCause::TrialOtherDigit,
             .cell = small(cell),
             .digit = small(other) };
         step.cells[0] = small(dead);
@@ -62,7 +62,7 @@ void recordSolution(PuzzleState& state, const Grid& before, int cell, int digit)
     state.stepRecorder()->recordTrialPosition(before);
     const auto placement = [&](int filled) {
         Step step { .kind = StepKind::Placement,
-            .technique = StepTechnique::TrialSolution,
+            .technique = StepCause::TrialSolution,
             .cell = small(filled),
             .digit = small(state.Board(filled) - '0') };
         step.cells[0] = small(cell);

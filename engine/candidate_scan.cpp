@@ -1,4 +1,4 @@
-#include "calcs.h"
+#include "solving_loop.h"
 
 namespace sudoku {
 
@@ -42,7 +42,7 @@ int firstCellHolding(const PuzzleState& state, UnitKind unit, int cell, char ch)
     // The removals of a rebuild are the rebuild's own step.
     if (state.RebuildCandidates || !state.removes(cell, digit))
         return;
-    Step step { .kind = StepKind::Elimination, .technique = StepTechnique::CandidateScan, .unit = unit };
+    Step step { .kind = StepKind::Elimination, .technique = StepCause::CandidateScan, .unit = unit };
     step.cell = static_cast<std::uint8_t>(cell);
     step.digit = static_cast<std::uint8_t>(digit);
     step.cells[0] = static_cast<std::uint8_t>(firstCellHolding(state, unit, cell, digitChar(digit)));
@@ -95,7 +95,7 @@ template<bool Recording> void recomputeCandidates(PuzzleState& state)
     // column leave open. It is recorded as that one step.
     if (state.RebuildCandidates)
         state.stepRecorder()->record(
-            { .kind = StepKind::CandidatesRebuilt, .technique = StepTechnique::Rebuild });
+            { .kind = StepKind::CandidatesRebuilt, .technique = StepCause::Rebuild });
     recomputeCandidates<true>(state);
 }
 

@@ -28,12 +28,12 @@ std::uint64_t useKey(const Step& s)
     std::uint64_t key = static_cast<std::uint64_t>(s.technique) + 1;
     const auto add = [&key](std::uint64_t value, std::uint64_t range) { key = key * range + value; };
     switch (s.technique) {
-    case StepTechnique::CandidateScan:
+    case StepCause::CandidateScan:
         add(s.cells[0], 128);
         add(s.digit, 16);
         return key;
-    case StepTechnique::NakedPair:
-    case StepTechnique::HiddenPair:
+    case StepCause::NakedPair:
+    case StepCause::HiddenPair:
         add(static_cast<std::uint64_t>(s.unit), 8);
         add(s.unitIndex, 16);
         add(s.cells[0], 128);
@@ -41,20 +41,20 @@ std::uint64_t useKey(const Step& s)
         add(s.digits[0], 16);
         add(s.digits[1], 16);
         return key;
-    case StepTechnique::Pointing:
+    case StepCause::Pointing:
         add(static_cast<std::uint64_t>(s.unit), 8);
         add(s.unitIndex, 16);
         add(s.cells[0], 128);
         add(s.cells[1], 128);
         add(s.digit, 16);
         return key;
-    case StepTechnique::BandSegment:
+    case StepCause::BandSegment:
         add(s.unitIndex, 16);
         add(s.cells[0], 128);
         add(s.cells[1], 128);
         add(s.digit, 16);
         return key;
-    case StepTechnique::TrialSolution:
+    case StepCause::TrialSolution:
         // The tried cell's own placement is a line of its own.
         if (s.cell == s.cells[0])
             return 0;
@@ -80,50 +80,50 @@ Deduction deductionOf(const Step& s)
     d.changes.push_back(changeOf(s));
     const Unit unit { s.unit, s.unitIndex };
     switch (s.technique) {
-    case StepTechnique::CandidateScan:
+    case StepCause::CandidateScan:
         d.technique = &CandidateScanTechnique;
         d.cells = { s.cells[0] };
         d.digits = { s.digit };
         break;
-    case StepTechnique::NakedSingle:
+    case StepCause::NakedSingle:
         d.technique = &NakedSingleTechnique;
         break;
-    case StepTechnique::HiddenSingle:
+    case StepCause::HiddenSingle:
         d.technique = &HiddenSingleTechnique;
         for (const int cell : unitCells(unit))
             d.cells.push_back(small(cell));
         d.digits = { s.digit };
         d.units = { unit };
         break;
-    case StepTechnique::NakedPair:
+    case StepCause::NakedPair:
         d.technique = &NakedPairTechnique;
         d.cells = { s.cells[0], s.cells[1] };
         d.digits = { s.digits[0], s.digits[1] };
         d.units = { unit };
         break;
-    case StepTechnique::Pointing:
+    case StepCause::Pointing:
         d.technique = &PointingTechnique;
         d.cells = { s.cells[0], s.cells[1] };
         d.digits = { s.digit };
         d.units = { Unit { UnitKind::Box, small(boxIndexOf(s.cells[0])) }, unit };
         break;
-    case StepTechnique::HiddenPair:
+    case StepCause::HiddenPair:
         d.technique = &HiddenPairTechnique;
         d.cells = { s.cells[0], s.cells[1] };
         d.digits = { s.digits[0], s.digits[1] };
         d.units = { unit };
         break;
-    case StepTechnique::BandSegment:
+    case StepCause::BandSegment:
         d.technique = &BandSegmentTechnique;
         d.cells = { s.cells[0], s.cells[1], small(s.cells[1] + 1), small(s.cells[1] + 2) };
         d.digits = { s.digit };
         d.units = { unit, Unit { UnitKind::Row, small(rowOf(s.cells[1])) } };
         break;
-    case StepTechnique::TrialContradiction:
-    case StepTechnique::TrialOtherDigit:
-    case StepTechnique::TrialSolution:
+    case StepCause::TrialContradiction:
+    case StepCause::TrialOtherDigit:
+    case StepCause::TrialSolution:
         d.technique = &TrialTechnique;
-        d.cells = { s.cells[0] != 0 && s.technique == StepTechnique::TrialSolution ? s.cells[0] : s.cell };
+        d.cells = { s.cells[0] != 0 && s.technique == StepCause::TrialSolution ? s.cells[0] : s.cell };
         break;
     default:
         break;
@@ -175,12 +175,12 @@ Deduction solvingTrial(const Step& s, const Grid* before)
 bool isUsersOwn(const Step& step)
 {
     switch (step.technique) {
-    case StepTechnique::Typed:
-    case StepTechnique::TypedOver:
-    case StepTechnique::Toggled:
-    case StepTechnique::Deleted:
-    case StepTechnique::Undone:
-    case StepTechnique::Rebuild:
+    case StepCause::Typed:
+    case StepCause::TypedOver:
+    case StepCause::Toggled:
+    case StepCause::Deleted:
+    case StepCause::Undone:
+    case StepCause::Rebuild:
         return true;
     default:
         return step.kind != StepKind::Placement && step.kind != StepKind::Elimination;
@@ -201,9 +201,9 @@ std::vector<LogLine> explainSteps(
             open.clear();
             continue;
         }
-        if (s.technique == StepTechnique::TrialContradiction) {
+        if (s.technique == StepCause::TrialContradiction) {
             const bool withOther = i + 1 < steps.size()
-                && steps[i + 1].technique == StepTechnique::TrialOtherDigit && steps[i + 1].cell == s.cell;
+                && steps[i + 1].technique == StepCause::TrialOtherDigit && steps[i + 1].cell == s.cell;
             lines.push_back({ failedTrial(s, withOther ? &steps[i + 1] : nullptr,
                                   trialPositionAt(trials, firstIndex + i)),
                 s });
@@ -211,7 +211,7 @@ std::vector<LogLine> explainSteps(
                 ++i;
             continue;
         }
-        if (s.technique == StepTechnique::TrialSolution && s.cell == s.cells[0]) {
+        if (s.technique == StepCause::TrialSolution && s.cell == s.cells[0]) {
             lines.push_back({ solvingTrial(s, trialPositionAt(trials, firstIndex + i)), s });
             continue;
         }
@@ -225,7 +225,7 @@ std::vector<LogLine> explainSteps(
             open.emplace(key, lines.size());
         }
         Deduction d = deductionOf(s);
-        if (s.technique == StepTechnique::TrialSolution)
+        if (s.technique == StepCause::TrialSolution)
             d.digits = { s.digits[0] };
         lines.push_back({ std::move(d), s });
     }

@@ -1,7 +1,7 @@
 #include "hint.h"
 
 #include "bit_tricks.h"
-#include "calcs.h"
+#include "solving_loop.h"
 #include "loop_techniques.h"
 #include "solution_counter.h"
 #include "state_position.h"

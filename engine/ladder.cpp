@@ -1,7 +1,7 @@
 #include "ladder.h"
 
 #include "bit_tricks.h"
-#include "calcs.h"
+#include "solving_loop.h"
 #include "explain_steps.h"
 #include "loop_techniques.h"
 #include "state_position.h"
@@ -57,7 +57,7 @@ bool deadEnd(const Grid& position)
     return false;
 }
 
-Step placement(int cell, int digit, StepTechnique technique)
+Step placement(int cell, int digit, StepCause technique)
 {
     Step step { .kind = StepKind::Placement, .technique = technique };
     step.cell = static_cast<std::uint8_t>(cell);
@@ -86,7 +86,7 @@ std::optional<Step> nextSingle(const Grid& position)
         const int digit = bits::LowDigit(once);
         for (const int cell : cells) {
             if (position.hasCandidate(cell, digit)) {
-                Step step = placement(cell, digit, StepTechnique::HiddenSingle);
+                Step step = placement(cell, digit, StepCause::HiddenSingle);
                 step.unit = unit.kind;
                 step.unitIndex = unit.index;
                 return step;
@@ -95,7 +95,7 @@ std::optional<Step> nextSingle(const Grid& position)
     }
     for (int cell = 1; cell <= CellCount; ++cell) {
         if (position.isEmpty(cell) && bits::NumBitsSet(position.candidatesOf(cell)) == 1)
-            return placement(cell, bits::LowDigit(position.candidatesOf(cell)), StepTechnique::NakedSingle);
+            return placement(cell, bits::LowDigit(position.candidatesOf(cell)), StepCause::NakedSingle);
     }
     return std::nullopt;
 }
@@ -132,17 +132,17 @@ void applyWithScan(Grid& position, const Deduction& deduction)
 const TechniqueInfo& ownTechniqueInfo(const Step& step)
 {
     switch (step.technique) {
-    case StepTechnique::NakedSingle:
+    case StepCause::NakedSingle:
         return NakedSingleTechnique;
-    case StepTechnique::HiddenSingle:
+    case StepCause::HiddenSingle:
         return HiddenSingleTechnique;
-    case StepTechnique::NakedPair:
+    case StepCause::NakedPair:
         return NakedPairTechnique;
-    case StepTechnique::Pointing:
+    case StepCause::Pointing:
         return PointingTechnique;
-    case StepTechnique::HiddenPair:
+    case StepCause::HiddenPair:
         return HiddenPairTechnique;
-    case StepTechnique::BandSegment:
+    case StepCause::BandSegment:
         return BandSegmentTechnique;
     default:
         return CandidateScanTechnique;

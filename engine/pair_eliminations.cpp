@@ -1,5 +1,5 @@
 #include "bit_tricks.h"
-#include "calcs.h"
+#include "solving_loop.h"
 
 #include <cstdlib>
 
@@ -22,7 +22,7 @@ DigitPair pairDigits(const PuzzleState& state, int cell)
 
 // A step whose reason is two cells of a unit; the digits are the pair's, or
 // the one digit of a pointing pair.
-Step pairStep(StepTechnique technique, UnitKind unit, int unitIndex, int a, int b, int cell, int digit)
+Step pairStep(StepCause technique, UnitKind unit, int unitIndex, int a, int b, int cell, int digit)
 {
     Step step { .kind = StepKind::Elimination,
         .technique = technique,
@@ -43,7 +43,7 @@ void removePairFromOthers(
             continue;
         const auto why = [&](int digit) {
             return [&, digit] {
-                Step step = pairStep(StepTechnique::NakedPair, unit, unitIndex, a, b, other, digit);
+                Step step = pairStep(StepCause::NakedPair, unit, unitIndex, a, b, other, digit);
                 step.digits = { static_cast<std::uint8_t>(pair.low), static_cast<std::uint8_t>(pair.high) };
                 return step;
             };
@@ -105,7 +105,7 @@ void pointingStep(PuzzleState& state, int start, int digit)
 void removeFromHiddenPair(PuzzleState& state, int start, int cell, int digit, int p, int q, int x, int y)
 {
     state.RemoveCandidate(cell, digit, [&] {
-        Step step = pairStep(StepTechnique::HiddenPair, UnitKind::Box, boxIndexOf(start), p, q, cell, digit);
+        Step step = pairStep(StepCause::HiddenPair, UnitKind::Box, boxIndexOf(start), p, q, cell, digit);
         step.digits = { static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y) };
         return step;
     });
@@ -201,7 +201,7 @@ void RemoveFromRowExcept(PuzzleState& state, int a, int b, int digit)
     for (int cell = rowStart; cell <= rowStart + 8; ++cell) {
         if (cell != a && cell != b) {
             state.RemoveCandidate(cell, digit, [&] {
-                return pairStep(StepTechnique::Pointing, UnitKind::Row, rowOf(a), a, b, cell, digit);
+                return pairStep(StepCause::Pointing, UnitKind::Row, rowOf(a), a, b, cell, digit);
             });
         }
     }
@@ -216,7 +216,7 @@ void RemoveFromColumnExcept(PuzzleState& state, int a, int b, int digit)
         const int cell = cellAt(row, column);
         if (cell != a && cell != b) {
             state.RemoveCandidate(cell, digit, [&] {
-                return pairStep(StepTechnique::Pointing, UnitKind::Column, column, a, b, cell, digit);
+                return pairStep(StepCause::Pointing, UnitKind::Column, column, a, b, cell, digit);
             });
         }
     }

@@ -1,7 +1,7 @@
 #include "puzzle_state.h"
 
 #include "bit_tricks.h"
-#include "calcs.h"
+#include "solving_loop.h"
 
 #include <limits>
 
@@ -187,7 +187,7 @@ UndoneMove PuzzleState::UndoMove()
             const char held = m_board[index];
             if (held != EmptyCell && m_recorder)
                 m_recorder->record({ .kind = StepKind::CellEmptied,
-                    .technique = StepTechnique::Undone,
+                    .technique = StepCause::Undone,
                     .cell = std::uint8_t(cell) });
             undone.cells[index] = true;
             undone.removed[index] = held;
@@ -203,7 +203,7 @@ UndoneMove PuzzleState::UndoMove()
                     undone.restored[index] |= digitBit(d);
                     if (emptyNow && m_recorder)
                         m_recorder->record({ .kind = StepKind::CandidateRestored,
-                            .technique = StepTechnique::Undone,
+                            .technique = StepCause::Undone,
                             .cell = std::uint8_t(cell),
                             .digit = std::uint8_t(d) });
                 }

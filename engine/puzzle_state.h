@@ -164,7 +164,7 @@ public:
     void RestoreSnapshot();
     void StampMove();
     // Reverts the current move, records each digit it takes off and each
-    // candidate it brings back to an empty cell (StepTechnique::Undone) on
+    // candidate it brings back to an empty cell (StepCause::Undone) on
     // the attached recorder, then repaints every cell.
     UndoneMove UndoMove();
     void ClearPuzzle();

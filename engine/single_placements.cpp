@@ -1,5 +1,5 @@
 #include "bit_tricks.h"
-#include "calcs.h"
+#include "solving_loop.h"
 
 #include <array>
 
@@ -16,7 +16,7 @@ void placeHiddenSingle(
 {
     state.recordStep([&] {
         return Step { .kind = StepKind::Placement,
-            .technique = StepTechnique::HiddenSingle,
+            .technique = StepCause::HiddenSingle,
             .unit = unit,
             .unitIndex = static_cast<std::uint8_t>(unitIndex),
             .cell = static_cast<std::uint8_t>(cell),
@@ -80,7 +80,7 @@ void NakedSingles(PuzzleState& state)
             continue;
         state.recordStep([&] {
             return Step { .kind = StepKind::Placement,
-                .technique = StepTechnique::NakedSingle,
+                .technique = StepCause::NakedSingle,
                 .cell = static_cast<std::uint8_t>(cell),
                 .digit = static_cast<std::uint8_t>(digit) };
         });

@@ -57,40 +57,40 @@ std::string why(const Step& s)
     const int b = s.cells[1];
     const std::string digit = digitText(s.digit);
     switch (s.technique) {
-    case StepTechnique::CandidateScan:
+    case StepCause::CandidateScan:
         return "seen by the " + digit + " in " + cellName(a);
-    case StepTechnique::NakedSingle:
+    case StepCause::NakedSingle:
         return "the only candidate left in " + cellName(s.cell);
-    case StepTechnique::HiddenSingle:
+    case StepCause::HiddenSingle:
         return "the only place for " + digit + " in " + unitName(s.unit, s.unitIndex);
-    case StepTechnique::NakedPair:
+    case StepCause::NakedPair:
         return cellName(a) + " and " + cellName(b) + " hold only " + digitText(s.digits[0]) + " and "
             + digitText(s.digits[1]) + " in " + unitName(s.unit, s.unitIndex);
-    case StepTechnique::Pointing:
+    case StepCause::Pointing:
         return "in " + boxName(a) + ", " + digit + " lies only in " + cellName(a) + " and " + cellName(b)
             + ", both in " + unitName(s.unit, s.unitIndex);
-    case StepTechnique::HiddenPair:
+    case StepCause::HiddenPair:
         return "in " + unitName(s.unit, s.unitIndex) + ", " + digitText(s.digits[0]) + " and "
             + digitText(s.digits[1]) + " lie only in " + cellName(a) + " and " + cellName(b);
-    case StepTechnique::BandSegment:
+    case StepCause::BandSegment:
         return "with the " + digit + " in " + cellName(a) + " and " + segmentName(b) + " filled without a "
             + digit + ", " + boxName(s.cell) + " holds its " + digit + " in row " + number(rowOf(b) + 1);
-    case StepTechnique::TrialContradiction:
+    case StepCause::TrialContradiction:
         return digit + " in " + cellName(s.cell) + " leaves " + cellName(a) + " without a candidate";
-    case StepTechnique::TrialOtherDigit:
+    case StepCause::TrialOtherDigit:
         return "the other candidate of " + cellName(s.cell) + ", since " + digitText(s.digits[0])
             + " fails there";
-    case StepTechnique::TrialSolution:
+    case StepCause::TrialSolution:
         if (s.cell == a)
             return digit + " in " + cellName(a) + " solves the board";
         return "follows from " + digitText(s.digits[0]) + " in " + cellName(a);
-    case StepTechnique::Rebuild:
+    case StepCause::Rebuild:
         return "every empty cell holds the digits its row, column and box leave open";
-    case StepTechnique::Typed:
-    case StepTechnique::TypedOver:
-    case StepTechnique::Toggled:
-    case StepTechnique::Deleted:
-    case StepTechnique::Undone:
+    case StepCause::Typed:
+    case StepCause::TypedOver:
+    case StepCause::Toggled:
+    case StepCause::Deleted:
+    case StepCause::Undone:
         break;
     }
     return "";
@@ -118,35 +118,35 @@ std::string changeText(const Step& s)
 std::string techniqueName(const Step& s)
 {
     switch (s.technique) {
-    case StepTechnique::CandidateScan:
+    case StepCause::CandidateScan:
         return "Candidate Scan";
-    case StepTechnique::NakedSingle:
+    case StepCause::NakedSingle:
         return "Naked Single";
-    case StepTechnique::HiddenSingle:
+    case StepCause::HiddenSingle:
         return std::string("Hidden Single (") + unitWord(s.unit) + ")";
-    case StepTechnique::NakedPair:
+    case StepCause::NakedPair:
         return std::string("Naked Pair (") + unitWord(s.unit) + ")";
-    case StepTechnique::Pointing:
+    case StepCause::Pointing:
         return "Pointing";
-    case StepTechnique::HiddenPair:
+    case StepCause::HiddenPair:
         return "Hidden Pair";
-    case StepTechnique::BandSegment:
+    case StepCause::BandSegment:
         return "Band Segment";
-    case StepTechnique::TrialContradiction:
-    case StepTechnique::TrialOtherDigit:
-    case StepTechnique::TrialSolution:
+    case StepCause::TrialContradiction:
+    case StepCause::TrialOtherDigit:
+    case StepCause::TrialSolution:
         return "Trial";
-    case StepTechnique::Typed:
+    case StepCause::Typed:
         return "Typed";
-    case StepTechnique::TypedOver:
+    case StepCause::TypedOver:
         return "Typed over";
-    case StepTechnique::Toggled:
+    case StepCause::Toggled:
         return "Toggled";
-    case StepTechnique::Deleted:
+    case StepCause::Deleted:
         return "Deleted";
-    case StepTechnique::Undone:
+    case StepCause::Undone:
         return "Undo";
-    case StepTechnique::Rebuild:
+    case StepCause::Rebuild:
         return "Rebuild";
     }
     return "";
@@ -155,17 +155,17 @@ std::string techniqueName(const Step& s)
 std::string stepText(const Step& s)
 {
     switch (s.technique) {
-    case StepTechnique::Typed:
+    case StepCause::Typed:
         return changeText(s) + " (typed)";
-    case StepTechnique::TypedOver:
+    case StepCause::TypedOver:
         return changeText(s) + " (typed over)";
-    case StepTechnique::Toggled:
+    case StepCause::Toggled:
         return changeText(s) + " (toggled)";
-    case StepTechnique::Deleted:
+    case StepCause::Deleted:
         return changeText(s) + " (Delete)";
-    case StepTechnique::Undone:
+    case StepCause::Undone:
         return changeText(s) + " (Undo)";
-    case StepTechnique::Rebuild:
+    case StepCause::Rebuild:
         return changeText(s) + ": " + why(s);
     default:
         return changeText(s) + " " + techniqueName(s) + ": " + why(s);
@@ -180,7 +180,7 @@ std::vector<int> justifyingCells(const Step& s)
             cells.push_back(cell);
     };
     switch (s.technique) {
-    case StepTechnique::HiddenSingle:
+    case StepCause::HiddenSingle:
         for (int cell = 1; cell <= CellCount; ++cell) {
             const bool inUnit = (s.unit == UnitKind::Row && rowOf(cell) == s.unitIndex)
                 || (s.unit == UnitKind::Column && columnOf(cell) == s.unitIndex)
@@ -189,12 +189,12 @@ std::vector<int> justifyingCells(const Step& s)
                 add(cell);
         }
         break;
-    case StepTechnique::BandSegment:
+    case StepCause::BandSegment:
         add(s.cells[0]);
         for (int i = 0; i < 3; ++i)
             add(s.cells[1] + i);
         break;
-    case StepTechnique::TrialSolution:
+    case StepCause::TrialSolution:
         add(s.cells[0]);
         break;
     default:

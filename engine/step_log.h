@@ -35,12 +35,11 @@ enum class StepKind : std::uint8_t {
     CandidatesRebuilt, // every empty cell holds exactly the digits its box, row and column leave open
 };
 
-// What caused a step. Despite the name, not only techniques: the solver's
-// own techniques, what a trial of Continue proved, and the user's own
-// actions. Read as deductions (explain_steps.h), the first two kinds become
+// What caused a step: the solver's own techniques, what a trial of Continue
+// proved, or the user's own actions. Read as deductions (explain_steps.h), the first two kinds become
 // uses of a technique (loop_techniques.h) and the user's own stay steps
 // (isUsersOwn).
-enum class StepTechnique : std::uint8_t {
+enum class StepCause : std::uint8_t {
     // The solver's own
     CandidateScan, // a digit of the cell's box, row or column: cells[0] holds it
     NakedSingle, // the cell's only candidate
@@ -65,7 +64,7 @@ enum class StepTechnique : std::uint8_t {
 struct Step
 {
     StepKind kind = StepKind::Placement;
-    StepTechnique technique = StepTechnique::Typed;
+    StepCause technique = StepCause::Typed; // what caused it
     UnitKind unit = UnitKind::None;
     std::uint8_t unitIndex = 0; // 0..8: rows top to bottom, columns left to right, boxes row by row
     std::uint8_t cell = 0; // the cell changed, 1..81 (0 for a rebuild)

@@ -62,7 +62,7 @@ void SudokuForm::logAction(UserAction action, int cell, int digit)
         m_actionLog.begin({ .action = action, .cell = cell, .digit = digit });
 }
 
-void SudokuForm::logStep(StepKind kind, StepTechnique technique, int cell, int digit)
+void SudokuForm::logStep(StepKind kind, StepCause technique, int cell, int digit)
 {
     if (logging()) {
         m_actionLog.record({ .kind = kind,
@@ -80,7 +80,7 @@ void SudokuForm::FormKeyUp(int virtualKey)
     if (virtualKey == vk::Delete) {
         logAction(UserAction::Delete, s.CurrentCell);
         if (!s.isEmpty(s.CurrentCell))
-            logStep(StepKind::CellEmptied, StepTechnique::Deleted, s.CurrentCell);
+            logStep(StepKind::CellEmptied, StepCause::Deleted, s.CurrentCell);
         s.SetBoard(s.CurrentCell, EmptyCell);
         s.SetCellCandidates(s.CurrentCell, true);
         s.RebuildCandidates = true;
@@ -110,7 +110,7 @@ void SudokuForm::FormKeyUp(int virtualKey)
                 m_actionLog.markSwitchedOn(on);
             // On a filled cell the toggle lasts only until the cell is painted.
             if (s.isEmpty(s.CurrentCell)) {
-                logStep(on ? StepKind::CandidateRestored : StepKind::Elimination, StepTechnique::Toggled,
+                logStep(on ? StepKind::CandidateRestored : StepKind::Elimination, StepCause::Toggled,
                     s.CurrentCell, digit);
             }
             s.switchCandidate(s.CurrentCell, digit, on);
@@ -128,12 +128,12 @@ void SudokuForm::FormKeyUp(int virtualKey)
     logAction(UserAction::Digit, s.CurrentCell, isDigitChar(ch) ? ch - '0' : 0);
     if (isDigitChar(ch)) {
         if (!s.isEmpty(s.CurrentCell)) {
-            logStep(StepKind::CellEmptied, StepTechnique::TypedOver, s.CurrentCell);
+            logStep(StepKind::CellEmptied, StepCause::TypedOver, s.CurrentCell);
             s.SetBoard(s.CurrentCell, EmptyCell);
             s.RebuildCandidates = true;
             RecomputeCandidates(s);
         }
-        logStep(StepKind::Placement, StepTechnique::Typed, s.CurrentCell, ch - '0');
+        logStep(StepKind::Placement, StepCause::Typed, s.CurrentCell, ch - '0');
         s.SetBoard(s.CurrentCell, ch);
     }
     s.Changed = true;

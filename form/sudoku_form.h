@@ -8,7 +8,7 @@
 #include "action_log.h"
 #include "board_geometry.h"
 #include "board_painter.h"
-#include "calcs.h"
+#include "solving_loop.h"
 #include "canvas.h"
 #include "help_picture_kind.h"
 #include "hint.h"
@@ -132,7 +132,7 @@ private:
     bool logging() const { return m_actionLog.enabled(); }
     // Begins an entry of the log while it is on.
     void logAction(UserAction action, int cell = 0, int digit = 0);
-    void logStep(StepKind kind, StepTechnique technique, int cell, int digit = 0);
+    void logStep(StepKind kind, StepCause technique, int cell, int digit = 0);
 
     Color frameColor() const { return m_state.CandidateEntry ? Green : Red; }
 

@@ -3,7 +3,7 @@
 // cells of its pattern; how the changes of one use are gathered while the
 // consequences follow in order; and the trial's proof, link by link.
 
-#include "calcs.h"
+#include "solving_loop.h"
 #include "deduction_verifier.h"
 #include "engine_fixtures.h"
 #include "explain_steps.h"
@@ -241,19 +241,19 @@ TEST(ExplainSteps, AUseComesWholeAtItsFirstChangeAndItsConsequencesFollowInOrder
 TEST(ExplainSteps, TheUsersOwnChangesReadAsTheirStepsAndEndEveryUse)
 {
     const std::vector<Step> steps {
-        { .kind = StepKind::Placement, .technique = StepTechnique::Typed, .cell = 1, .digit = 4 },
+        { .kind = StepKind::Placement, .technique = StepCause::Typed, .cell = 1, .digit = 4 },
         { .kind = StepKind::Elimination,
-            .technique = StepTechnique::CandidateScan,
+            .technique = StepCause::CandidateScan,
             .cell = 2,
             .digit = 4,
             .cells = { 1, 0 } },
-        { .kind = StepKind::Elimination, .technique = StepTechnique::Toggled, .cell = 3, .digit = 4 },
+        { .kind = StepKind::Elimination, .technique = StepCause::Toggled, .cell = 3, .digit = 4 },
         { .kind = StepKind::Elimination,
-            .technique = StepTechnique::CandidateScan,
+            .technique = StepCause::CandidateScan,
             .cell = 4,
             .digit = 4,
             .cells = { 1, 0 } },
-        { .kind = StepKind::CandidatesRebuilt, .technique = StepTechnique::Rebuild },
+        { .kind = StepKind::CandidatesRebuilt, .technique = StepCause::Rebuild },
     };
     std::vector<std::string> texts;
     for (const LogLine& line : explainSteps(steps))
@@ -348,12 +348,12 @@ TEST(TrialDeduction, WithoutItsPositionOrAChainItSaysWhatItKnows)
 {
     const std::vector<Step> failed {
         { .kind = StepKind::Elimination,
-            .technique = StepTechnique::TrialContradiction,
+            .technique = StepCause::TrialContradiction,
             .cell = 1,
             .digit = 3,
             .cells = { 81, 0 } },
         { .kind = StepKind::Placement,
-            .technique = StepTechnique::TrialOtherDigit,
+            .technique = StepCause::TrialOtherDigit,
             .cell = 1,
             .digit = 8,
             .cells = { 81, 0 },

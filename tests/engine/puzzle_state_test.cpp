@@ -1,7 +1,7 @@
 // The puzzle state's primitives and the stamped history.
 
 #include "board_text.h"
-#include "calcs.h"
+#include "solving_loop.h"
 #include "engine_fixtures.h"
 #include "puzzle_state.h"
 

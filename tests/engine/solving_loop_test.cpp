@@ -2,7 +2,7 @@
 // directly in the puzzle state.
 
 #include "board_text.h"
-#include "calcs.h"
+#include "solving_loop.h"
 #include "engine_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The reasons the solver gives: one small board per technique and unit kind,
 // with the exact words of the first step that the technique records.
 
-#include "calcs.h"
+#include "solving_loop.h"
 #include "engine_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -203,7 +203,7 @@ TEST(TrialSteps, AContradictionIsFollowedByTheOtherDigit)
     EXPECT_EQ(justifyingCells(log.steps()[1]), std::vector<int> { 81 });
     // Nothing the trial did on the way, and rolled back, is a step.
     for (std::size_t i = 2; i < log.size(); ++i)
-        EXPECT_NE(log.steps()[i].technique, StepTechnique::TrialContradiction) << i;
+        EXPECT_NE(log.steps()[i].technique, StepCause::TrialContradiction) << i;
 }
 
 TEST(TrialSteps, AKeptSolutionListsEveryCellItFilled)
@@ -289,11 +289,11 @@ TEST(StepText, NamesCellsByRowAndColumnFromOne)
     EXPECT_EQ(cellName(23), "r3c5");
     EXPECT_EQ(cellName(81), "r9c9");
     EXPECT_EQ(stepText({ .kind = StepKind::CandidateRestored,
-                  .technique = StepTechnique::Undone,
+                  .technique = StepCause::Undone,
                   .cell = 12,
                   .digit = 4 }),
         "r2c3+4 (Undo)");
-    EXPECT_EQ(stepText({ .kind = StepKind::CellEmptied, .technique = StepTechnique::Deleted, .cell = 23 }),
+    EXPECT_EQ(stepText({ .kind = StepKind::CellEmptied, .technique = StepCause::Deleted, .cell = 23 }),
         "r3c5 emptied (Delete)");
 }
 

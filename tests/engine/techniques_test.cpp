@@ -3,7 +3,7 @@
 // Manual + Scan lets only the candidate scan follow.
 
 #include "board_text.h"
-#include "calcs.h"
+#include "solving_loop.h"
 #include "engine_fixtures.h"
 
 #include <gtest/gtest.h>

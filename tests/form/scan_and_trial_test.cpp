@@ -1,7 +1,7 @@
 // The solving loop started by painting, its modes, and the bivalue trial.
 
 #include "bit_tricks.h"
-#include "calcs.h"
+#include "solving_loop.h"
 #include "form_fixtures.h"
 #include "sudoku_form.h"
 

@@ -358,7 +358,7 @@ TEST(StepsModel, InsertsWhatTheLogAddedAndStartsOverOnlyWithIt)
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     const auto placed = [](int cell, int digit) {
         return Step { .kind = StepKind::Placement,
-            .technique = StepTechnique::Typed,
+            .technique = StepCause::Typed,
             .cell = std::uint8_t(cell),
             .digit = std::uint8_t(digit) };
     };
@@ -503,7 +503,7 @@ TEST(StepsModel, FoldsLongChangeListsAndChainsOnly)
     EXPECT_EQ(foldedLineText(trial), lineText(trial));
 
     LogLine typed;
-    typed.step = { .kind = StepKind::Placement, .technique = StepTechnique::Typed, .cell = 1, .digit = 5 };
+    typed.step = { .kind = StepKind::Placement, .technique = StepCause::Typed, .cell = 1, .digit = 5 };
     EXPECT_EQ(foldedLineText(typed), "r1c1=5 (typed)");
 }
 

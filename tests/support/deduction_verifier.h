@@ -25,7 +25,7 @@
 
 #include <string>
 
-// Positions are written Grid: next to the solver's calcs.h,
+// Positions are written Grid: next to the solver's solving_loop.h,
 // Grid names its band helper.
 
 namespace sudoku::test {

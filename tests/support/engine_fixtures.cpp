@@ -1,6 +1,6 @@
 #include "engine_fixtures.h"
 
-#include "calcs.h"
+#include "solving_loop.h"
 #include "cell_geometry.h"
 
 #include <fstream>
