@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "check_command.h"
+#include "generate_command.h"
 #include "ordered_workers.h"
 #include "rate_command.h"
 #include "replay_command.h"
@@ -33,6 +34,7 @@ Commands:
   check      count the solutions of puzzles: none, unique or multiple
   replay     run a script of user actions and print state dumps
   rate       rate puzzles by the hardest technique they need
+  generate   make new puzzles at a chosen level
 
 Options:
   --help     show this help and exit
@@ -409,7 +411,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
     std::ostream& out, std::ostream& err)
 {
     if (arguments.empty())
-        return usageError(err, "", "a command is needed: solve, check, rate or replay");
+        return usageError(err, "", "a command is needed: solve, check, rate, replay or generate");
     const std::string_view command = arguments.front();
     const std::span<const std::string_view> rest = arguments.subspan(1);
     if (command == "--help") {
@@ -428,6 +430,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
         return runRate(rest, standardInput, out, err);
     if (command == "replay")
         return runReplay(rest, standardInput, out, err);
+    if (command == "generate")
+        return runGenerate(rest, out, err);
     if (command.starts_with("-"))
         return usageError(err, "", "unknown option " + quoted(command));
     return usageError(err, "", "unknown command " + quoted(command));
