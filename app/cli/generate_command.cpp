@@ -32,8 +32,9 @@ level. The level is the one 'rate' finds, by the hardest technique needed:
   easy       singles only
   medium     the solving loop's own techniques (pairs, pointing, hidden
              pairs, the band pattern), no human technique
-  hard       the simpler human techniques: Claiming, Naked and Hidden
-             Pairs, Triples and Quads, X-Wing, Skyscraper, 2-String Kite
+  hard       the simpler human techniques: Pointing and Claiming, Naked
+             and Hidden Pairs, Triples and Quads, X-Wing, Skyscraper,
+             2-String Kite
   expert     XY-Wing, XYZ-Wing, W-Wing, Simple Colouring, Swordfish,
              Jellyfish, Unique Rectangle, BUG+1
   extreme    XY-Chain
