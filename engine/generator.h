@@ -76,8 +76,9 @@ struct GeneratedPuzzle
     int grids = 0; // solution grids tried before this one was found, itself included
 };
 
-// A puzzle at the requested level. `stop` is asked between the steps; when it
-// answers true the generation ends with nothing.
+// A puzzle at the requested level. `stop` is asked before each solution grid
+// is tried (milliseconds apart); when it answers true the generation ends
+// with nothing, for a window that offers Cancel.
 std::optional<GeneratedPuzzle> generatePuzzle(
     const GeneratorRequest& request, const std::function<bool()>& stop = {});
 
