@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "check_command.h"
+#include "generate_command.h"
 #include "hint_command.h"
 #include "ordered_workers.h"
 #include "rate_command.h"
@@ -35,6 +36,7 @@ Commands:
   replay     run a script of user actions and print state dumps
   rate       rate puzzles by the hardest technique they need
   hint       the next deduction for each board, as the window's Hint
+  generate   make new puzzles at a chosen level
 
 Options:
   --help     show this help and exit
@@ -448,7 +450,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
     std::ostream& out, std::ostream& err)
 {
     if (arguments.empty())
-        return usageError(err, "", "a command is needed: solve, check, rate, hint or replay");
+        return usageError(err, "", "a command is needed: solve, check, rate, hint, generate or replay");
     const std::string_view command = arguments.front();
     const std::span<const std::string_view> rest = arguments.subspan(1);
     if (command == "--help") {
@@ -469,6 +471,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
         return runHint(rest, standardInput, out, err);
     if (command == "replay")
         return runReplay(rest, standardInput, out, err);
+    if (command == "generate")
+        return runGenerate(rest, out, err);
     if (command.starts_with("-"))
         return usageError(err, "", "unknown option " + quoted(command));
     return usageError(err, "", "unknown command " + quoted(command));

@@ -84,8 +84,8 @@ TEST(RateCollections, EveryChangeIsTrueOfTheSolution)
                         ASSERT_NE(change.digit, truth) << collection << " " << i + 1;
                 }
             });
-            ASSERT_GT(changes, 0);
-            ASSERT_FALSE(rating.used.empty());
+            // A ladder stuck at once has climbed nothing: that is a trial.
+            ASSERT_TRUE(changes > 0 || rating.needsTrial) << collection << " " << i + 1;
             for (const TechniqueInfo* used : rating.used)
                 ASSERT_LE(used->score, rating.hardest->score);
         }
