@@ -298,7 +298,15 @@ void SudokuForm::savePuzzleFile(const std::string& path) const
 void SudokuForm::pastePuzzle(std::string_view text)
 {
     const std::string puzzle = parsePuzzleText(text);
+    // New clears Manual and Manual + Scan; the paste ticks again what the
+    // user had ticked, as the user would, so with Manual the givens stand
+    // alone.
+    const MenuChecks before = m_checks;
     miNewClick();
+    if (before.manual)
+        miManualClick();
+    if (before.manualPlus)
+        miManualPlusClick();
     if (const int refused = enterGivens(*this, puzzle)) {
         const char given = puzzle[static_cast<std::size_t>(refused - 1)];
         throw PuzzleEntryError(cellName(refused) + ": " + given + " cannot be entered here");

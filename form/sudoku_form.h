@@ -106,12 +106,14 @@ public:
     // --- Puzzles in and out, Check Puzzle (no dialogs; the window shows the text) ---
     // Paste Puzzle: reads one puzzle from `text` (see puzzle_text.h); text
     // that is not one puzzle throws PuzzleTextError and changes nothing.
-    // Then File > New and, for each given in reading order, a click on its
-    // cell and its digit key, exactly as a user types them, so the solving
-    // loop runs as it would. A given that does not stay in its cell (refused,
-    // or taken back because it left a cell without candidates) stops the
-    // paste there and throws PuzzleEntryError "r2c5: 7 cannot be entered
-    // here"; the givens before it stay entered.
+    // Then File > New, Entry > Manual and Manual + Scan ticked again where
+    // they were ticked before, and, for each given in reading order, a click
+    // on its cell and its digit key, exactly as a user types them, so the
+    // solving loop runs as it would (not at all in Manual). A given that
+    // does not stay in its cell (refused, or taken back because it left a
+    // cell without candidates) stops the paste there and throws
+    // PuzzleEntryError "r2c5: 7 cannot be entered here"; the givens before
+    // it stay entered.
     void pastePuzzle(std::string_view text);
     // The message of Extra > Check Puzzle (see checkReport in puzzle_check.h):
     // "no solution" with its plain reason where there is one, "exactly one

@@ -92,13 +92,16 @@ protected:
         return { dumpState(of.form()), of.windowTitle(), of.surface().image() };
     }
     Seen seen() { return seen(window); }
-    // A window of its own with `givens` typed after start.
-    static Seen typedInto(std::string_view givens)
+    // A window of its own with `givens` typed after start, after the menu
+    // items `ticked` (Entry > Manual, ...).
+    static Seen typedInto(std::string_view givens, const QStringList& ticked = {})
     {
         FakeDialogs otherDialogs;
         TFrmSudoku typed(otherDialogs, DriverScreenHeight);
         typed.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&typed));
+        for (const QString& name : ticked)
+            typed.findChild<QAction*>(name)->trigger();
         typeGivens(typed, givens);
         EXPECT_TRUE(otherDialogs.errors.isEmpty());
         return seen(typed);
@@ -284,6 +287,40 @@ TEST_F(PuzzleTransfer, PastePuzzleEntersTheGivensAsTypingThemDoes)
             EXPECT_EQ(pasted.dump, typed.dump) << layout.name;
             EXPECT_EQ(pasted.caption, typed.caption) << layout.name;
             EXPECT_TRUE(pasted.surface == typed.surface) << layout.name << ": the window shows the same";
+        }
+    }
+}
+
+// New clears Manual and Manual + Scan; a paste or dropped text ticks again
+// what was ticked before it, so the givens stand alone and the user works
+// the puzzle from there.
+TEST_F(PuzzleTransfer, PasteAndDroppedTextKeepManualAndManualPlusScan)
+{
+    const QStringList cases[] = { { "miManual" }, { "miManualPlus" }, { "miManual", "miManualPlus" } };
+    for (const QStringList& ticked : cases) {
+        const std::string name = ticked.join('+').toStdString();
+        const Seen typed = typedInto(SolvesItself, ticked);
+        for (const bool dropped : { false, true }) {
+            action("miNew")->trigger();
+            for (const QString& item : ticked)
+                action(item.toLatin1().constData())->trigger();
+            typeSomething();
+            action("miGmode")->trigger();
+            const std::string text = asNineLinesWithZeros(SolvesItself);
+            if (dropped) {
+                QMimeData data;
+                data.setText(QString::fromStdString(text));
+                ASSERT_TRUE(drop(data)) << name;
+            } else {
+                paste(text);
+            }
+            EXPECT_TRUE(dialogs.errors.isEmpty()) << name << ": " << dialogs.errors.join('\n').toStdString();
+            EXPECT_EQ(action("miManual")->isChecked(), ticked.contains("miManual")) << name;
+            EXPECT_EQ(action("miManualPlus")->isChecked(), ticked.contains("miManualPlus")) << name;
+            EXPECT_TRUE(action("miNumbers")->isChecked()) << name << ": New ends candidate entry";
+            EXPECT_EQ(board(), SolvesItself) << name << ": the givens alone";
+            EXPECT_TRUE(seen() == typed) << name << (dropped ? ", dropped" : ", pasted")
+                                         << ": as New, the same ticks and typing the givens";
         }
     }
 }
