@@ -1,5 +1,6 @@
 #include "sudoku_form.h"
 
+#include "errors.h"
 #include "form_driver.h"
 #include "key_table.h"
 #include "puzzle_check.h"
@@ -251,6 +252,79 @@ void SudokuForm::miContClick()
 {
     logAction(UserAction::Continue);
     ContinueCommand(m_state);
+}
+
+bool SudokuForm::hintCanBeApplied() const
+{
+    const Hint h = hint();
+    return h.deduction && !h.deduction->changes.empty();
+}
+
+void SudokuForm::miApplyHintClick()
+{
+    const Hint h = hint();
+    if (!h.deduction || h.deduction->changes.empty())
+        return;
+    PuzzleState& s = m_state;
+    const bool candidateEntry = s.CandidateEntry;
+    bool eliminated = false;
+    for (const Change& change : h.deduction->changes) {
+        const int cell = change.cell;
+        const int digit = change.digit;
+        if (!s.isEmpty(cell))
+            continue;
+        if (change.kind == Change::Kind::Placement) {
+            if (s.CandidateEntry)
+                miNumbersClick();
+            selectCell(*this, cell);
+            typeDigit(*this, digit);
+        } else if (s.Candidates(cell, digit)) {
+            if (!s.CandidateEntry)
+                miGmodeClick();
+            selectCell(*this, cell);
+            typeDigit(*this, digit);
+            eliminated = true;
+        }
+    }
+    if (s.CandidateEntry != candidateEntry) {
+        if (candidateEntry)
+            miGmodeClick();
+        else
+            miNumbersClick();
+    }
+    // Candidate keys join the next move; the deduction's eliminations are a
+    // move of their own.
+    if (eliminated) {
+        s.StampMove();
+        if (logging())
+            m_actionLog.stamped(s.MoveCount);
+    }
+}
+
+void SudokuForm::miRevealCellClick()
+{
+    const PuzzleState& s = m_state;
+    const int cell = s.CurrentCell;
+    if (!s.isEmpty(cell))
+        throw RunTimeError("Reveal Cell: " + cellName(cell) + " is not empty");
+    std::string board(CellCount, EmptyCell);
+    for (int at = 1; at <= CellCount; ++at)
+        board[static_cast<std::size_t>(at - 1)] = s.Board(at);
+    const SolutionCount count = countSolutions(board);
+    if (count.kind == SolutionKind::None)
+        throw RunTimeError("Reveal Cell: this puzzle has no solution");
+    if (count.kind == SolutionKind::Multiple)
+        throw RunTimeError("Reveal Cell: this puzzle has more than one solution");
+    const int digit = count.solution[static_cast<std::size_t>(cell - 1)] - '0';
+    const bool candidateEntry = s.CandidateEntry;
+    if (candidateEntry)
+        miNumbersClick();
+    const std::size_t entry = m_actionLog.entries().size();
+    typeDigit(*this, digit);
+    if (logging())
+        m_actionLog.markRevealed(entry);
+    if (candidateEntry)
+        miGmodeClick();
 }
 
 void SudokuForm::erasePrintFrame()
