@@ -126,6 +126,7 @@ void SudokuForm::FormKeyUp(int virtualKey)
     if (BoxHasDigit(s, s.CurrentCell, ch) || ColumnHasDigit(s, s.CurrentCell, ch)
         || RowHasDigit(s, s.CurrentCell, ch))
         return;
+    const std::size_t entriesBefore = m_actionLog.entries().size();
     logAction(UserAction::Digit, s.CurrentCell, isDigitChar(ch) ? ch - '0' : 0);
     if (isDigitChar(ch)) {
         if (!s.isEmpty(s.CurrentCell)) {
@@ -145,6 +146,10 @@ void SudokuForm::FormKeyUp(int virtualKey)
         m_actionLog.stamped(s.MoveCount);
     if (s.PlacedCount() == Contradiction)
         undo(true);
+    // A key without a digit that changed nothing (Escape on a filled cell)
+    // is no entry of the story.
+    if (logging() && !isDigitChar(ch) && m_actionLog.entries().size() == entriesBefore + 1)
+        m_actionLog.dropLastEntry();
     m_painter.DrawCursor(s.CurrentCell, White);
     if (s.PlacedCount() != Solved) {
         while (!s.isEmpty(s.CurrentCell))
