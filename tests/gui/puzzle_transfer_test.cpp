@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -480,6 +481,32 @@ TEST_F(PuzzleTransfer, AFileNamedAtStartIsOpenedByTheBytesOfItsName)
             << name;
         std::remove(path.c_str()); // the temporary folder cannot remove a name Qt cannot decode
     }
+}
+
+// A file that cannot be opened is named by its full path, whether it was
+// named at start relative to the working folder or dropped.
+TEST_F(PuzzleTransfer, CannotOpenFileNamesTheFullPathAtStartAndAfterADrop)
+{
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const QString full = QDir(folder.path()).absoluteFilePath(QStringLiteral("missing.txt"));
+    for (const char* given : { "missing.txt", "./missing.txt" }) {
+        FakeDialogs startDialogs;
+        TFrmSudoku started(startDialogs, DriverScreenHeight);
+        started.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&started));
+        started.openFileNamedAtStart(given);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(startDialogs.errors, QStringList({ "Cannot open file " + full })) << given;
+    }
+    std::unique_ptr<QMimeData> data(files({ full }));
+    typeSomething();
+    const Seen before = seen();
+    ASSERT_TRUE(drop(*data));
+    EXPECT_EQ(dialogs.errors, QStringList({ "Cannot open file " + full }));
+    EXPECT_TRUE(seen() == before) << "the board stays as it was";
+    QDir::setCurrent(working);
 }
 
 } // namespace
