@@ -120,17 +120,18 @@ TEST_F(HintActions, HintThenApplyHintWorksAPastedPuzzleToTheEnd)
     action("miUndo")->trigger();
     EXPECT_EQ(position(), before) << "Undo takes the applied hint back";
 
-    int actions = 0;
+    // Each step: Hint, then Apply Hint; every applied hint changes the board.
     int steps = 0;
     while (board() != EasySolved && steps < 400) {
         action("miHint")->trigger();
         ASSERT_TRUE(applyHintOffered()) << window.stepsPanel().hintText().toStdString();
+        const std::string at = position();
         action("miApplyHint")->trigger();
-        actions += 2;
+        ASSERT_NE(position(), at) << "step " << steps << ": " << window.form().hint().text;
         ++steps;
     }
     EXPECT_EQ(board(), EasySolved);
-    EXPECT_EQ(actions, 2 * steps);
+    RecordProperty("hintSteps", steps);
     EXPECT_FALSE(applyHintOffered()) << "nothing left to apply";
     EXPECT_TRUE(action("miManual")->isChecked()) << "still Manual";
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
