@@ -39,6 +39,14 @@ void ActionLog::markSwitchedOn(bool on)
         m_entries.back().switchedOn = on;
 }
 
+void ActionLog::markRevealed(std::size_t index)
+{
+    if (index < m_entries.size() && m_entries[index].action == UserAction::Digit) {
+        m_entries[index].revealed = true;
+        ++m_revision;
+    }
+}
+
 void ActionLog::dropLastEntry()
 {
     if (!m_entries.empty() && m_entries.back().firstStep == m_steps.size()) {
@@ -103,7 +111,8 @@ std::string actionText(const ActionEntry& entry)
     case UserAction::Digit:
         if (entry.digit == 0)
             return "key without a digit in " + cellName(entry.cell);
-        return digitWord(entry.digit) + " typed in " + cellName(entry.cell);
+        return digitWord(entry.digit) + (entry.revealed ? " revealed in " : " typed in ")
+            + cellName(entry.cell);
     case UserAction::Candidate:
         if (entry.digit == 0)
             return "key without a digit in " + cellName(entry.cell);

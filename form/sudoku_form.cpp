@@ -1,5 +1,6 @@
 #include "sudoku_form.h"
 
+#include "errors.h"
 #include "form_driver.h"
 #include "key_table.h"
 #include "puzzle_check.h"
@@ -125,6 +126,7 @@ void SudokuForm::FormKeyUp(int virtualKey)
     if (BoxHasDigit(s, s.CurrentCell, ch) || ColumnHasDigit(s, s.CurrentCell, ch)
         || RowHasDigit(s, s.CurrentCell, ch))
         return;
+    const std::size_t entriesBefore = m_actionLog.entries().size();
     logAction(UserAction::Digit, s.CurrentCell, isDigitChar(ch) ? ch - '0' : 0);
     if (isDigitChar(ch)) {
         if (!s.isEmpty(s.CurrentCell)) {
@@ -144,6 +146,10 @@ void SudokuForm::FormKeyUp(int virtualKey)
         m_actionLog.stamped(s.MoveCount);
     if (s.PlacedCount() == Contradiction)
         undo(true);
+    // A key without a digit that changed nothing (Escape on a filled cell)
+    // is no entry of the story.
+    if (logging() && !isDigitChar(ch) && m_actionLog.entries().size() == entriesBefore + 1)
+        m_actionLog.dropLastEntry();
     m_painter.DrawCursor(s.CurrentCell, White);
     if (s.PlacedCount() != Solved) {
         while (!s.isEmpty(s.CurrentCell))
@@ -253,6 +259,79 @@ void SudokuForm::miContClick()
     ContinueCommand(m_state);
 }
 
+bool SudokuForm::hintCanBeApplied() const
+{
+    const Hint h = hint();
+    return h.deduction && !h.deduction->changes.empty();
+}
+
+void SudokuForm::miApplyHintClick()
+{
+    const Hint h = hint();
+    if (!h.deduction || h.deduction->changes.empty())
+        return;
+    PuzzleState& s = m_state;
+    const bool candidateEntry = s.CandidateEntry;
+    bool eliminated = false;
+    for (const Change& change : h.deduction->changes) {
+        const int cell = change.cell;
+        const int digit = change.digit;
+        if (!s.isEmpty(cell))
+            continue;
+        if (change.kind == Change::Kind::Placement) {
+            if (s.CandidateEntry)
+                miNumbersClick();
+            selectCell(*this, cell);
+            typeDigit(*this, digit);
+        } else if (s.Candidates(cell, digit)) {
+            if (!s.CandidateEntry)
+                miGmodeClick();
+            selectCell(*this, cell);
+            typeDigit(*this, digit);
+            eliminated = true;
+        }
+    }
+    if (s.CandidateEntry != candidateEntry) {
+        if (candidateEntry)
+            miGmodeClick();
+        else
+            miNumbersClick();
+    }
+    // Candidate keys join the next move; the deduction's eliminations are a
+    // move of their own.
+    if (eliminated) {
+        s.StampMove();
+        if (logging())
+            m_actionLog.stamped(s.MoveCount);
+    }
+}
+
+void SudokuForm::miRevealCellClick()
+{
+    const PuzzleState& s = m_state;
+    const int cell = s.CurrentCell;
+    if (!s.isEmpty(cell))
+        throw RunTimeError("Reveal Cell: " + cellName(cell) + " is not empty");
+    std::string board(CellCount, EmptyCell);
+    for (int at = 1; at <= CellCount; ++at)
+        board[static_cast<std::size_t>(at - 1)] = s.Board(at);
+    const SolutionCount count = countSolutions(board);
+    if (count.kind == SolutionKind::None)
+        throw RunTimeError("Reveal Cell: this puzzle has no solution");
+    if (count.kind == SolutionKind::Multiple)
+        throw RunTimeError("Reveal Cell: this puzzle has more than one solution");
+    const int digit = count.solution[static_cast<std::size_t>(cell - 1)] - '0';
+    const bool candidateEntry = s.CandidateEntry;
+    if (candidateEntry)
+        miNumbersClick();
+    const std::size_t entry = m_actionLog.entries().size();
+    typeDigit(*this, digit);
+    if (logging())
+        m_actionLog.markRevealed(entry);
+    if (candidateEntry)
+        miGmodeClick();
+}
+
 void SudokuForm::erasePrintFrame()
 {
     m_painter.DrawCursor(m_state.CurrentCell, White);
@@ -298,7 +377,15 @@ void SudokuForm::savePuzzleFile(const std::string& path) const
 void SudokuForm::pastePuzzle(std::string_view text)
 {
     const std::string puzzle = parsePuzzleText(text);
+    // New clears Manual and Manual + Scan; the paste ticks again what the
+    // user had ticked, as the user would, so with Manual the givens stand
+    // alone.
+    const MenuChecks before = m_checks;
     miNewClick();
+    if (before.manual)
+        miManualClick();
+    if (before.manualPlus)
+        miManualPlusClick();
     if (const int refused = enterGivens(*this, puzzle)) {
         const char given = puzzle[static_cast<std::size_t>(refused - 1)];
         throw PuzzleEntryError(cellName(refused) + ": " + given + " cannot be entered here");

@@ -61,6 +61,26 @@ public:
     // The next step the techniques would take from the board as it is
     // (Extra > Hint); changes nothing.
     Hint hint() const { return findHint(m_state); }
+    // Whether the hint of the board as it is has a deduction to carry out
+    // (Extra > Apply Hint is greyed otherwise).
+    bool hintCanBeApplied() const;
+    // Extra > Apply Hint: carries out the hint's deduction as the user would
+    // enter it. A placement is a click in its cell and its digit key in
+    // number entry; eliminations are their candidates switched off in
+    // candidate entry (a click and the digit key each), then stamped as one
+    // move, so Undo takes back the whole deduction. The entry mode is
+    // switched as a user switches it and put back afterwards. The solver
+    // reacts as to the user's own keys (not at all in Manual). A change the
+    // board no longer needs by its turn (the solver made it already) is
+    // left out. Without a hint to apply it does nothing.
+    void miApplyHintClick();
+    // Extra > Reveal Cell: the solution's digit key released on the
+    // selected empty cell in number entry (switched to and back as a user
+    // would), so it is a move Undo takes back, when the board has exactly
+    // one solution; the log says "revealed". Otherwise throws RunTimeError saying why ("this puzzle has
+    // no solution", "more than one solution", the cell is not empty) and
+    // changes nothing.
+    void miRevealCellClick();
 
     // --- Geometry and painting ---
     // The outer height of the new window on a screen of this height; the
@@ -106,12 +126,14 @@ public:
     // --- Puzzles in and out, Check Puzzle (no dialogs; the window shows the text) ---
     // Paste Puzzle: reads one puzzle from `text` (see puzzle_text.h); text
     // that is not one puzzle throws PuzzleTextError and changes nothing.
-    // Then File > New and, for each given in reading order, a click on its
-    // cell and its digit key, exactly as a user types them, so the solving
-    // loop runs as it would. A given that does not stay in its cell (refused,
-    // or taken back because it left a cell without candidates) stops the
-    // paste there and throws PuzzleEntryError "r2c5: 7 cannot be entered
-    // here"; the givens before it stay entered.
+    // Then File > New, Entry > Manual and Manual + Scan ticked again where
+    // they were ticked before, and, for each given in reading order, a click
+    // on its cell and its digit key, exactly as a user types them, so the
+    // solving loop runs as it would (not at all in Manual). A given that
+    // does not stay in its cell (refused, or taken back because it left a
+    // cell without candidates) stops the paste there and throws
+    // PuzzleEntryError "r2c5: 7 cannot be entered here"; the givens before
+    // it stay entered.
     void pastePuzzle(std::string_view text);
     // The message of Extra > Check Puzzle (see checkReport in puzzle_check.h):
     // "no solution" with its plain reason where there is one, "exactly one

@@ -193,6 +193,15 @@ const LogLine* StepsModel::proofAt(const QModelIndex& index, std::size_t* link) 
     return &m_shown[entry].lines[line];
 }
 
+bool StepsModel::undoneAt(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return false;
+    const quintptr id = index.internalId();
+    const std::size_t entry = id == EntryRow ? std::size_t(index.row()) : entryOf(id);
+    return entry < m_shown.size() && m_shown[entry].entry.undone;
+}
+
 QModelIndex StepsModel::index(int row, int column, const QModelIndex& parent) const
 {
     if (row < 0 || column != 0)
@@ -325,6 +334,11 @@ void StepsPanel::refresh()
     if (!m_view->selectionModel()->hasSelection()) {
         m_selected->hide();
         if (!m_marksFromHint)
+            markCells({}, {});
+    } else if (!m_marksFromHint) {
+        // The outlines of a step an Undo took back go with it.
+        const QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
+        if (selected.size() == 1 && m_model->undoneAt(selected.front()))
             markCells({}, {});
     }
     hideHint();

@@ -54,6 +54,8 @@ public:
     // At a row of a trial's proof (folded under the trial's line): the
     // trial's line, with the link's index; null for any other row.
     const LogLine* proofAt(const QModelIndex& index, std::size_t* link = nullptr) const;
+    // Whether the row belongs to an entry an Undo took back.
+    bool undoneAt(const QModelIndex& index) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -87,6 +88,8 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
         { m_ui->miCont, &SudokuForm::miContClick },
         { m_ui->miAbout, &SudokuForm::miAboutClick },
         { m_ui->miInstr, &SudokuForm::miInstrClick },
+        { m_ui->miApplyHint, &SudokuForm::miApplyHintClick },
+        { m_ui->miRevealCell, &SudokuForm::miRevealCellClick },
     };
     for (const auto& item : formItems) {
         connect(item.action, &QAction::triggered, this,
@@ -110,6 +113,9 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
     for (const auto& item : windowItems)
         connect(item.action, &QAction::triggered, this, item.handler);
     setUpPuzzleTransfer();
+    // Whether there is a hint to apply is asked only when the menu opens.
+    connect(m_ui->MnExtra, &QMenu::aboutToShow, this,
+        [this] { handle([this] { m_ui->miApplyHint->setEnabled(m_form.hintCanBeApplied()); }); });
 
     m_surface->setFullPaint([this](int width, int height) {
         m_form.FormPaint(Rect { 0, 0, width, height });

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <filesystem>
 #include <optional>
 
 namespace sudoku {
@@ -97,8 +98,15 @@ void TFrmSudoku::openPuzzleSourceFile(const QString& path)
 void TFrmSudoku::openFileNamedAtStart(const std::string& name)
 {
     // The name goes to the system as the bytes given: through a QString and
-    // back, a name that is not UTF-8 would lose them.
-    QTimer::singleShot(0, this, [this, name] { handle([this, &name] { openPuzzleSource(m_form, name); }); });
+    // back, a name that is not UTF-8 would lose them. Made absolute here, so
+    // that messages name the file by its full path, as after Open or a drop.
+    QTimer::singleShot(0, this, [this, name] {
+        handle([this, &name] {
+            const std::string path
+                = name.empty() ? name : std::filesystem::absolute(name).lexically_normal().string();
+            openPuzzleSource(m_form, path);
+        });
+    });
 }
 
 void TFrmSudoku::dragEnterEvent(QDragEnterEvent* event)

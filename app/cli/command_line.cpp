@@ -178,13 +178,15 @@ per line; blank lines and lines starting with '#' are ignored:
   key K           one key release: 1..9 (main keyboard), Clear, CapsLock,
                   PageUp, PageDown, End, Home, Left, Up, Right, Down, Delete;
                   any other word is a key that types no digit
-  menu M          New, Undo, Continue, Manual, ManualScan, Numbers or
-                  Candidates
+  menu M          New, Undo, Continue, Manual, ManualScan, Numbers,
+                  Candidates, Hint, ApplyHint, RevealCell or CheckPuzzle;
+                  Hint prints the hint's line ("Hint: ..."), CheckPuzzle
+                  the Check Puzzle message
   givens S        81 characters as for 'solve': select and key each given
   paste PATH      Edit > Paste Puzzle of the text in PATH (one puzzle, as a
-                  line or a printed grid, at most 64 KiB): New, then select
-                  and key each given; a given that does not stay in its cell
-                  stops it
+                  line or a printed grid, at most 64 KiB): New (Manual and
+                  Manual + Scan kept), then select and key each given; a
+                  given that does not stay in its cell stops it
   open PATH       File > Open of PATH (no dialog)
   save PATH       File > Save to PATH (no dialog, no overwrite question)
   dump            the 18 lines of the puzzle file, then the line

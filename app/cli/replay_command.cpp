@@ -194,6 +194,20 @@ void performAction(SudokuForm& form, const Action& action, std::ostream& out)
             case MenuItem::Candidates:
                 form.miGmodeClick();
                 break;
+            case MenuItem::Hint:
+                // The line the steps panel shows.
+                out << "Hint: " << escapedText(form.hint().text) << '\n';
+                break;
+            case MenuItem::ApplyHint:
+                form.miApplyHintClick();
+                break;
+            case MenuItem::RevealCell:
+                form.miRevealCellClick();
+                break;
+            case MenuItem::CheckPuzzle:
+                // The text of the message box.
+                out << escapedText(form.checkPuzzleReport()) << '\n';
+                break;
             }
             break;
         case ActionKind::Givens:

@@ -20,7 +20,19 @@
 namespace sudoku::cli {
 
 enum class ActionKind { New, Select, Key, Menu, Givens, Open, Save, Dump, Steps, Paste };
-enum class MenuItem { New, Undo, Continue, Manual, ManualScan, Numbers, Candidates };
+enum class MenuItem {
+    New,
+    Undo,
+    Continue,
+    Manual,
+    ManualScan,
+    Numbers,
+    Candidates,
+    Hint,
+    ApplyHint,
+    RevealCell,
+    CheckPuzzle
+};
 
 template<typename Value> struct Named
 {
@@ -41,7 +53,7 @@ inline constexpr std::array<Named<ActionKind>, 10> ActionNames { {
     { "paste", ActionKind::Paste },
 } };
 
-inline constexpr std::array<Named<MenuItem>, 7> MenuNames { {
+inline constexpr std::array<Named<MenuItem>, 11> MenuNames { {
     { "New", MenuItem::New },
     { "Undo", MenuItem::Undo },
     { "Continue", MenuItem::Continue },
@@ -49,6 +61,10 @@ inline constexpr std::array<Named<MenuItem>, 7> MenuNames { {
     { "ManualScan", MenuItem::ManualScan },
     { "Numbers", MenuItem::Numbers },
     { "Candidates", MenuItem::Candidates },
+    { "Hint", MenuItem::Hint },
+    { "ApplyHint", MenuItem::ApplyHint },
+    { "RevealCell", MenuItem::RevealCell },
+    { "CheckPuzzle", MenuItem::CheckPuzzle },
 } };
 
 // The virtual-key code of a key token: "1".."9" are the main-keyboard digits,

@@ -185,6 +185,37 @@ TEST(Replay, AMalformedLineStopsTheScriptBeforeAnythingRuns)
     EXPECT_EQ(run.err, "script error: line 4: '99' is not a cell number 1..81\n");
 }
 
+// Hint and CheckPuzzle print what the window shows; ApplyHint and
+// RevealCell change the board as the window's items do.
+TEST(Replay, TheHelpersMenuItemsPrintAndActAsInTheWindow)
+{
+    SudokuForm form;
+    form.setActionLogEnabled(true);
+    startUp(form);
+    form.miManualClick();
+    enterGivens(form, Stuck, OnRefusal::GoOn);
+    const Hint first = form.hint();
+    ASSERT_TRUE(first.deduction);
+    form.miApplyHintClick();
+    const std::string afterApply = dumpState(form);
+    const std::string report = form.checkPuzzleReport();
+    selectCell(form, 1);
+    form.miRevealCellClick();
+    const std::string afterReveal = dumpState(form);
+
+    const Outcome run = replayText("menu Manual\ngivens " + Stuck
+        + "\nmenu Hint\nmenu ApplyHint\ndump\nmenu CheckPuzzle\nselect 1\nmenu RevealCell\ndump\n"
+          "steps\nnew\nmenu RevealCell\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string log;
+    appendLogText(log, form.actionLog(), 0);
+    EXPECT_EQ(run.out,
+        "Hint: " + first.text + "\n" + afterApply + report + "\n" + afterReveal + log
+            + "error: Reveal Cell: this puzzle has more than one solution\n");
+    EXPECT_NE(log.find("1 revealed in r1c1"), std::string::npos) << log;
+    EXPECT_EQ(report, "exactly one solution; every digit on the board agrees with it");
+}
+
 TEST(Replay, SaveWritesWhatDumpShows)
 {
     const fs::path folder = fs::path(::testing::TempDir()) / "cli_save_test";

@@ -148,6 +148,10 @@ TEST(ScriptLineParsing, ActionsAreReadWithTheirArguments)
         { "menu ManualScan", menu(MenuItem::ManualScan) },
         { "menu Numbers", menu(MenuItem::Numbers) },
         { "menu Candidates", menu(MenuItem::Candidates) },
+        { "menu Hint", menu(MenuItem::Hint) },
+        { "menu ApplyHint", menu(MenuItem::ApplyHint) },
+        { "menu RevealCell", menu(MenuItem::RevealCell) },
+        { "menu CheckPuzzle", menu(MenuItem::CheckPuzzle) },
         { "open puzzles/Save1.sdk", file(ActionKind::Open, "puzzles/Save1.sdk") },
         { "save /tmp/x.sdk", file(ActionKind::Save, "/tmp/x.sdk") },
     };
@@ -198,9 +202,11 @@ TEST(ScriptLineParsing, MalformedLinesSayWhatIsWrong)
         { "key", "'key' needs an argument" },
         { "key Shift Tab", "'key' takes one argument, not 2" },
         { "menu undo",
-            "unknown menu item 'undo' (New, Undo, Continue, Manual, ManualScan, Numbers or Candidates)" },
+            "unknown menu item 'undo' (New, Undo, Continue, Manual, ManualScan, Numbers, Candidates, Hint, "
+            "ApplyHint, RevealCell or CheckPuzzle)" },
         { "menu Print",
-            "unknown menu item 'Print' (New, Undo, Continue, Manual, ManualScan, Numbers or Candidates)" },
+            "unknown menu item 'Print' (New, Undo, Continue, Manual, ManualScan, Numbers, Candidates, Hint, "
+            "ApplyHint, RevealCell or CheckPuzzle)" },
         { "givens 123", "givens: 3 characters, expected 81" },
         { "givens " + dots(80) + "a", "givens: character 'a' at position 81 is not 1-9, '.' or '0'" },
         { "open", "'open' needs an argument" },
@@ -208,7 +214,8 @@ TEST(ScriptLineParsing, MalformedLinesSayWhatIsWrong)
         // Bytes of a binary script are shown escaped, and a NUL byte never cuts a path short.
         { "jump\xFF\x01", "unknown action 'jump\\xFF\\x01'" },
         { "menu \x1B[2J",
-            "unknown menu item '\\x1B[2J' (New, Undo, Continue, Manual, ManualScan, Numbers or Candidates)" },
+            "unknown menu item '\\x1B[2J' (New, Undo, Continue, Manual, ManualScan, Numbers, Candidates, "
+            "Hint, ApplyHint, RevealCell or CheckPuzzle)" },
         { std::string("open a.sdk\0.txt", 15), "NUL byte at position 11" },
         { std::string("save x\0", 7), "NUL byte at position 7" },
         { std::string("# a comment \0", 13), "NUL byte at position 13" },

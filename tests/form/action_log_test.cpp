@@ -17,6 +17,9 @@
 namespace sudoku {
 namespace {
 
+constexpr std::string_view Solution
+    = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
 class ActionLogTest : public ::testing::Test
 {
 protected:
@@ -228,6 +231,22 @@ TEST_F(ActionLogTest, KeysThatChangeNothingAreNoEntries)
     form.miGmodeClick();
     key(0x41); // a letter in candidate entry: the solver finds nothing more
     EXPECT_EQ(log().entries().size(), entries);
+}
+
+// On a full board a key without a digit in number entry gets past the
+// board's checks and runs the solver, which finds nothing: no entry either.
+TEST_F(ActionLogTest, AKeyWithoutADigitOnAFullBoardIsNoEntry)
+{
+    enterGivens(form, Solution);
+    ASSERT_EQ(boardString(s()), Solution);
+    const std::size_t entries = log().entries().size();
+    // Escape, a letter, a keypad digit with Num Lock on.
+    for (const int code : { 0x1B, 0x41, vk::Numpad0 + 5 }) {
+        selectCell(form, 41);
+        key(code);
+        EXPECT_EQ(log().entries().size(), entries) << "key " << code;
+    }
+    EXPECT_EQ(boardString(s()), Solution);
 }
 
 TEST_F(ActionLogTest, TheRevisionRisesWithEveryChange)

@@ -42,9 +42,10 @@ protected:
         startUp(typed);
     }
     // What a user gets by New and typing each given.
-    void typeGivens(SudokuForm& target, const std::string& puzzle)
+    void typeGivens(SudokuForm& target, const std::string& puzzle, bool startWithNew = true)
     {
-        target.miNewClick();
+        if (startWithNew)
+            target.miNewClick();
         for (int cell = 1; cell <= 81; ++cell) {
             const char given = puzzle[static_cast<std::size_t>(cell - 1)];
             if (isDigitChar(given)) {
@@ -69,13 +70,57 @@ TEST_F(Paste, AGridPastesAsIfEachGivenWereTyped)
 
 TEST_F(Paste, PastingOverAPuzzleStartsANewOne)
 {
-    form.miManualClick();
     form.miGmodeClick();
     selectCell(form, 81);
     typeDigit(form, 9); // a candidate toggle in candidate entry
     form.pastePuzzle("  " + Stuck + "  \n");
     typeGivens(typed, Stuck);
     EXPECT_EQ(dumpState(form), dumpState(typed));
+}
+
+// New clears Manual and Manual + Scan; the paste ticks again what was ticked
+// before it, then types the givens: the same as New, the same ticks and
+// typing each given. With either ticked the givens stand alone (Manual
+// + Scan keeps only the candidates up to date).
+TEST_F(Paste, KeepsManualAndManualPlusScanAsTheyWere)
+{
+    const struct
+    {
+        bool manual;
+        bool manualPlus;
+    } cases[] = { { false, false }, { true, false }, { false, true }, { true, true } };
+    for (const auto& c : cases) {
+        const std::string name
+            = std::string("manual ") + (c.manual ? "on" : "off") + ", scan " + (c.manualPlus ? "on" : "off");
+        form.miNewClick();
+        if (c.manual)
+            form.miManualClick();
+        if (c.manualPlus)
+            form.miManualPlusClick();
+        form.miGmodeClick(); // candidate entry is not kept: New ends it
+        form.pastePuzzle(StuckGrid);
+
+        typed.miNewClick();
+        if (c.manual)
+            typed.miManualClick();
+        if (c.manualPlus)
+            typed.miManualPlusClick();
+        typeGivens(typed, Stuck, false);
+
+        EXPECT_EQ(dumpState(form), dumpState(typed)) << name;
+        const MenuChecks expected {
+            .numbers = true, .candidates = false, .manual = c.manual, .manualPlus = c.manualPlus
+        };
+        EXPECT_EQ(form.menuChecks(), expected) << name;
+        EXPECT_EQ(form.state().ManualMode, c.manual) << name;
+        EXPECT_EQ(form.state().ManualScan, c.manualPlus) << name;
+        if (c.manual || c.manualPlus) {
+            EXPECT_EQ(boardString(form.state()), Stuck) << name << ": only the givens";
+        } else {
+            EXPECT_EQ(boardString(form.state()), StuckBoard) << name << ": the helper solved along";
+        }
+        EXPECT_EQ(form.state().MoveCount, 1 + 26) << name;
+    }
 }
 
 TEST_F(Paste, BadTextThrowsAndChangesNothing)

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -92,13 +93,16 @@ protected:
         return { dumpState(of.form()), of.windowTitle(), of.surface().image() };
     }
     Seen seen() { return seen(window); }
-    // A window of its own with `givens` typed after start.
-    static Seen typedInto(std::string_view givens)
+    // A window of its own with `givens` typed after start, after the menu
+    // items `ticked` (Entry > Manual, ...).
+    static Seen typedInto(std::string_view givens, const QStringList& ticked = {})
     {
         FakeDialogs otherDialogs;
         TFrmSudoku typed(otherDialogs, DriverScreenHeight);
         typed.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&typed));
+        for (const QString& name : ticked)
+            typed.findChild<QAction*>(name)->trigger();
         typeGivens(typed, givens);
         EXPECT_TRUE(otherDialogs.errors.isEmpty());
         return seen(typed);
@@ -288,6 +292,40 @@ TEST_F(PuzzleTransfer, PastePuzzleEntersTheGivensAsTypingThemDoes)
     }
 }
 
+// New clears Manual and Manual + Scan; a paste or dropped text ticks again
+// what was ticked before it, so the givens stand alone and the user works
+// the puzzle from there.
+TEST_F(PuzzleTransfer, PasteAndDroppedTextKeepManualAndManualPlusScan)
+{
+    const QStringList cases[] = { { "miManual" }, { "miManualPlus" }, { "miManual", "miManualPlus" } };
+    for (const QStringList& ticked : cases) {
+        const std::string name = ticked.join('+').toStdString();
+        const Seen typed = typedInto(SolvesItself, ticked);
+        for (const bool dropped : { false, true }) {
+            action("miNew")->trigger();
+            for (const QString& item : ticked)
+                action(item.toLatin1().constData())->trigger();
+            typeSomething();
+            action("miGmode")->trigger();
+            const std::string text = asNineLinesWithZeros(SolvesItself);
+            if (dropped) {
+                QMimeData data;
+                data.setText(QString::fromStdString(text));
+                ASSERT_TRUE(drop(data)) << name;
+            } else {
+                paste(text);
+            }
+            EXPECT_TRUE(dialogs.errors.isEmpty()) << name << ": " << dialogs.errors.join('\n').toStdString();
+            EXPECT_EQ(action("miManual")->isChecked(), ticked.contains("miManual")) << name;
+            EXPECT_EQ(action("miManualPlus")->isChecked(), ticked.contains("miManualPlus")) << name;
+            EXPECT_TRUE(action("miNumbers")->isChecked()) << name << ": New ends candidate entry";
+            EXPECT_EQ(board(), SolvesItself) << name << ": the givens alone";
+            EXPECT_TRUE(seen() == typed) << name << (dropped ? ", dropped" : ", pasted")
+                                         << ": as New, the same ticks and typing the givens";
+        }
+    }
+}
+
 TEST_F(PuzzleTransfer, PasteOfTextThatIsNotOnePuzzleChangesNothingAndSaysWhy)
 {
     const std::string rows = asNineLinesWithZeros(StopsEarly);
@@ -443,6 +481,32 @@ TEST_F(PuzzleTransfer, AFileNamedAtStartIsOpenedByTheBytesOfItsName)
             << name;
         std::remove(path.c_str()); // the temporary folder cannot remove a name Qt cannot decode
     }
+}
+
+// A file that cannot be opened is named by its full path, whether it was
+// named at start relative to the working folder or dropped.
+TEST_F(PuzzleTransfer, CannotOpenFileNamesTheFullPathAtStartAndAfterADrop)
+{
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const QString full = QDir(folder.path()).absoluteFilePath(QStringLiteral("missing.txt"));
+    for (const char* given : { "missing.txt", "./missing.txt" }) {
+        FakeDialogs startDialogs;
+        TFrmSudoku started(startDialogs, DriverScreenHeight);
+        started.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&started));
+        started.openFileNamedAtStart(given);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(startDialogs.errors, QStringList({ "Cannot open file " + full })) << given;
+    }
+    std::unique_ptr<QMimeData> data(files({ full }));
+    typeSomething();
+    const Seen before = seen();
+    ASSERT_TRUE(drop(*data));
+    EXPECT_EQ(dialogs.errors, QStringList({ "Cannot open file " + full }));
+    EXPECT_TRUE(seen() == before) << "the board stays as it was";
+    QDir::setCurrent(working);
 }
 
 } // namespace

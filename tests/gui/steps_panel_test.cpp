@@ -421,6 +421,33 @@ TEST_F(StepsPanelWindow, UndoGreysTheEntriesItTookBack)
     EXPECT_TRUE(window.form().state().isEmpty(41));
 }
 
+// The outlines of a selected step go when an Undo takes its entry back;
+// those of a step the Undo leaves stay.
+TEST_F(StepsPanelWindow, UndoDropsTheOutlinesOfTheSelectedStepItTookBack)
+{
+    type(1, 5);
+    type(81, 9);
+    action("miShowSteps")->trigger();
+    QCoreApplication::processEvents();
+    const QImage board = surfaceImage();
+
+    view()->expand(entry(1));
+    clickLine(step(1, 1)); // the scan of the 5 in r1c1, which the Undo leaves
+    const QImage kept = shown();
+    ASSERT_EQ(outline(kept, 1)[0], JustifyingCellMark);
+    action("miUndo")->trigger(); // takes back the 9 in r9c9
+    EXPECT_EQ(outline(shown(), 1)[0], JustifyingCellMark) << "not its step: the outlines stay";
+    EXPECT_FALSE(window.surface().marks().empty());
+
+    type(81, 9);
+    view()->expand(entry(4));
+    clickLine(step(4, 1)); // the scan of the 9 in r9c9
+    ASSERT_EQ(outline(shown(), 81)[0], JustifyingCellMark);
+    action("miUndo")->trigger();
+    EXPECT_TRUE(window.surface().marks().empty()) << "its step was undone";
+    EXPECT_EQ(outline(shown(), 81), outline(board, 81));
+}
+
 TEST_F(StepsPanelWindow, HintOpensThePanelAndMarksTheNextStep)
 {
     action("miManual")->trigger(); // nothing is applied: the candidates lag behind
