@@ -31,6 +31,7 @@ bench: setup
 	$(BENCH_DIR)/bench/counter_bench
 	$(BENCH_DIR)/bench/techniques_bench
 	$(BENCH_DIR)/bench/ladder_bench
+	$(BENCH_DIR)/bench/generator_bench
 	$(BENCH_DIR)/bench/window_bench
 
 fuzz: setup
