@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <istream>
 #include <ostream>
 #include <thread>
 #include <vector>
@@ -85,6 +86,29 @@ void workInOrder(PuzzleReader& reader, int jobs, const RecordWork& work, std::os
                 return;
         }
     }
+}
+
+int writeVerdicts(
+    std::istream& in, std::ostream& out, std::ostream& err, int jobs, const PuzzleVerdict& verdict)
+{
+    std::atomic<bool> badRecord { false };
+    const RecordWork work = [&](int, const PuzzleRecord& record, RecordOutput& output) {
+        if (!record.isPuzzle) {
+            badRecord = true;
+            output.err = "line " + std::to_string(record.lineNumber) + ": " + record.problem + '\n';
+            return;
+        }
+        for (const char given : record.givens)
+            output.out += given == EmptyCell ? '.' : given;
+        output.out += ' ';
+        output.out += verdict(record.givens);
+        output.out += '\n';
+    };
+    PuzzleReader reader(in);
+    workInOrder(reader, jobs, work, out, err);
+    if (reader.stoppedAtBinary())
+        return 2;
+    return badRecord ? 1 : 0;
 }
 
 } // namespace sudoku::cli

@@ -34,4 +34,14 @@ int defaultJobs();
 void workInOrder(
     PuzzleReader& reader, int jobs, const RecordWork& work, std::ostream& out, std::ostream& err);
 
+// What `check` and `rate` write of a puzzle after its 81 cells and a space.
+using PuzzleVerdict = std::function<std::string(const Givens& givens)>;
+
+// Reads the puzzles of `in` and writes one line per puzzle: its 81 cells
+// ('.' for an empty one), a space and its verdict; one `line <n>: <what>` per
+// bad record on `err`; both in input order whatever `jobs`. Returns 0, 1 if
+// a record was bad, 2 if the reading stopped at binary input.
+int writeVerdicts(
+    std::istream& in, std::ostream& out, std::ostream& err, int jobs, const PuzzleVerdict& verdict);
+
 } // namespace sudoku::cli

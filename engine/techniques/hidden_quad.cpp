@@ -8,12 +8,6 @@ namespace sudoku::human {
 
 namespace {
 
-std::string reason(const Deduction& d)
-{
-    return "in " + unitName(d.units.at(0)) + ", " + digitList(digitMask(d)) + " lie only in "
-        + groupName(d.cells);
-}
-
 std::optional<Deduction> find(const Grid& position)
 {
     return findHiddenSubset(position, 4, HiddenQuad);
@@ -21,6 +15,6 @@ std::optional<Deduction> find(const Grid& position)
 
 } // namespace
 
-const TechniqueInfo HiddenQuad { "Hidden Quad", 17, 54, false, false, &reason, &find };
+const TechniqueInfo HiddenQuad { "Hidden Quad", 17, 54, false, false, &hiddenSubsetReason, &find };
 
 } // namespace sudoku::human

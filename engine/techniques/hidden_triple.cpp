@@ -8,12 +8,6 @@ namespace sudoku::human {
 
 namespace {
 
-std::string reason(const Deduction& d)
-{
-    return "in " + unitName(d.units.at(0)) + ", " + digitList(digitMask(d)) + " lie only in "
-        + groupName(d.cells);
-}
-
 std::optional<Deduction> find(const Grid& position)
 {
     return findHiddenSubset(position, 3, HiddenTriple);
@@ -21,6 +15,6 @@ std::optional<Deduction> find(const Grid& position)
 
 } // namespace
 
-const TechniqueInfo HiddenTriple { "Hidden Triple", 8, 40, false, false, &reason, &find };
+const TechniqueInfo HiddenTriple { "Hidden Triple", 8, 40, false, false, &hiddenSubsetReason, &find };
 
 } // namespace sudoku::human

@@ -9,13 +9,6 @@ namespace sudoku::human {
 
 namespace {
 
-std::string reason(const Deduction& d)
-{
-    const auto middle = d.units.begin() + static_cast<std::ptrdiff_t>(d.units.size() / 2);
-    return "in " + unitList({ d.units.begin(), middle }) + ", " + digitChar(d.digits.at(0)) + " lies only in "
-        + unitList({ middle, d.units.end() });
-}
-
 std::optional<Deduction> find(const Grid& position)
 {
     return findFish(position, 4, Jellyfish);
@@ -23,6 +16,6 @@ std::optional<Deduction> find(const Grid& position)
 
 } // namespace
 
-const TechniqueInfo Jellyfish { "Jellyfish", 16, 52, false, false, &reason, &find };
+const TechniqueInfo Jellyfish { "Jellyfish", 16, 52, false, false, &fishReason, &find };
 
 } // namespace sudoku::human

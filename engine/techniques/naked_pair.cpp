@@ -9,11 +9,6 @@ namespace sudoku::human {
 
 namespace {
 
-std::string reason(const Deduction& d)
-{
-    return groupName(d.cells) + " hold only " + digitList(digitMask(d)) + " in " + unitName(d.units.at(0));
-}
-
 std::optional<Deduction> find(const Grid& position)
 {
     return findNakedSubset(position, 2, NakedPair);
@@ -21,6 +16,6 @@ std::optional<Deduction> find(const Grid& position)
 
 } // namespace
 
-const TechniqueInfo NakedPair { "Naked Pair", 3, 30, false, false, &reason, &find };
+const TechniqueInfo NakedPair { "Naked Pair", 3, 30, false, false, &nakedSubsetReason, &find };
 
 } // namespace sudoku::human

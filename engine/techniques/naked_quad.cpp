@@ -9,11 +9,6 @@ namespace sudoku::human {
 
 namespace {
 
-std::string reason(const Deduction& d)
-{
-    return groupName(d.cells) + " hold only " + digitList(digitMask(d)) + " in " + unitName(d.units.at(0));
-}
-
 std::optional<Deduction> find(const Grid& position)
 {
     return findNakedSubset(position, 4, NakedQuad);
@@ -21,6 +16,6 @@ std::optional<Deduction> find(const Grid& position)
 
 } // namespace
 
-const TechniqueInfo NakedQuad { "Naked Quad", 15, 50, false, false, &reason, &find };
+const TechniqueInfo NakedQuad { "Naked Quad", 15, 50, false, false, &nakedSubsetReason, &find };
 
 } // namespace sudoku::human

@@ -280,4 +280,22 @@ std::string twoStrongLinksReason(const Deduction& deduction)
         + " is " + digit;
 }
 
+std::string fishReason(const Deduction& d)
+{
+    const auto middle = d.units.begin() + static_cast<std::ptrdiff_t>(d.units.size() / 2);
+    return "in " + unitList({ d.units.begin(), middle }) + ", " + digitChar(d.digits.at(0)) + " lies only in "
+        + unitList({ middle, d.units.end() });
+}
+
+std::string hiddenSubsetReason(const Deduction& d)
+{
+    return "in " + unitName(d.units.at(0)) + ", " + digitList(digitMask(d)) + " lie only in "
+        + groupName(d.cells);
+}
+
+std::string nakedSubsetReason(const Deduction& d)
+{
+    return groupName(d.cells) + " hold only " + digitList(digitMask(d)) + " in " + unitName(d.units.at(0));
+}
+
 } // namespace sudoku::human

@@ -220,6 +220,13 @@ std::string groupName(const std::vector<std::uint8_t>& cells);
 
 // --- Searches shared by techniques that differ only in size ---
 
+// The words the techniques of one family share: "r1c23 hold only 4 and 7 in
+// row 1", "in row 2, 4 and 7 lie only in r2c58", "in rows 2 and 5, 6 lies
+// only in columns 3 and 7".
+std::string nakedSubsetReason(const Deduction& d);
+std::string hiddenSubsetReason(const Deduction& d);
+std::string fishReason(const Deduction& d);
+
 // `size` cells of one unit that together hold only `size` digits.
 std::optional<Deduction> findNakedSubset(const Grid& position, int size, const TechniqueInfo& technique);
 // `size` digits of one unit that together lie in only `size` cells.

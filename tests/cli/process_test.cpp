@@ -187,7 +187,7 @@ TEST(CliProcess, BinaryInputStopsWithAnError)
 {
     // Bounded by `timeout`, in case it does not stop.
     const std::vector<std::string> timeout = { "/usr/bin/timeout", "60" };
-    for (const char* command : { "solve", "check" }) {
+    for (const char* command : { "solve", "check", "rate" }) {
         const ProgramRun zero = runProgram({ command, "/dev/zero" }, Output::Captured, "/dev/null", timeout);
         EXPECT_EQ(zero.status, 2) << command;
         EXPECT_EQ(zero.err, "line 1: binary input (a NUL byte); nothing more is read\n") << command;
