@@ -182,6 +182,7 @@ per line; blank lines and lines starting with '#' are ignored:
                   Candidates, Hint, ApplyHint, RevealCell or CheckPuzzle;
                   Hint prints the hint's line ("Hint: ..."), CheckPuzzle
                   the Check Puzzle message
+  hint            the same as 'menu Hint'
   givens S        81 characters as for 'solve': select and key each given
   paste PATH      Edit > Paste Puzzle of the text in PATH (one puzzle, as a
                   line or a printed grid, at most 64 KiB): New (Manual and

@@ -100,6 +100,16 @@ ScriptLine parseScriptLine(std::string_view line)
         return {};
 
     const std::string_view verb = tokens.front();
+    // `hint` is Extra > Hint under its own name, the same as `menu Hint`.
+    if (verb == "hint") {
+        if (tokens.size() != 1)
+            return malformed(quoted(verb) + " takes no argument");
+        ScriptLine hint;
+        hint.kind = ScriptLine::Kind::Action;
+        hint.action.kind = ActionKind::Menu;
+        hint.action.menu = MenuItem::Hint;
+        return hint;
+    }
     const Named<ActionKind>* name = findName(ActionNames, verb);
     if (!name)
         return malformed("unknown action " + quoted(verb));

@@ -4,7 +4,7 @@
 // the board window as a user would run them, with state dumps on request.
 //
 //   new | select N | key K | menu M | givens S | open PATH | save PATH | dump | steps
-//   | paste PATH
+//   | paste PATH | hint (the same as menu Hint)
 //
 // Blank lines and lines starting with '#' are ignored; tokens are separated
 // by spaces or tabs.

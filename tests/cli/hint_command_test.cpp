@@ -37,6 +37,18 @@ TEST(Hint, APencilMarkGridKeepsItsCandidates)
     EXPECT_EQ(form.hint().kind, Hint::Kind::Technique);
 }
 
+// replay's `hint` is Extra > Hint by its own name.
+TEST(ReplayHint, PrintsWhatMenuHintPrints)
+{
+    const std::string givens = "givens " + Stuck + "\n";
+    const Outcome byName = replayText(givens + "hint\n");
+    const Outcome byMenu = replayText(givens + "menu Hint\n");
+    EXPECT_EQ(byName.status, 0);
+    EXPECT_EQ(byName.out, byMenu.out);
+    EXPECT_EQ(byName.out.rfind("Hint: ", 0), 0u) << byName.out;
+    EXPECT_EQ(replayText("hint 3\n").status, 2);
+}
+
 TEST(PencilMarks, ReadsCandidatesGivensAndEmptyCells)
 {
     std::string text = "1 23 . " + std::string(78 * 2, ' ');
