@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "form_driver.h"
+#include "hint_levels.h"
 #include "key_table.h"
 #include "pencil_marks.h"
 #include "puzzle_check.h"
@@ -236,6 +237,7 @@ void SudokuForm::miNewClick()
     m_caption = NewCaption;
     s.MoveCount = 1;
     m_pastedGivens.clear();
+    m_hintLevel = 0;
 }
 
 void SudokuForm::miUndoClick()
@@ -258,6 +260,18 @@ void SudokuForm::miContClick()
 {
     logAction(UserAction::Continue);
     ContinueCommand(m_state);
+}
+
+Hint SudokuForm::miHintClick()
+{
+    const Grid grid = currentGrid();
+    if (m_hintLevel > 0 && grid == m_hintGrid) {
+        m_hintLevel = std::min(m_hintLevel + 1, HintLevelCount);
+    } else {
+        m_hintLevel = 1;
+        m_hintGrid = grid;
+    }
+    return hintAtLevel(hint(), m_hintLevel);
 }
 
 bool SudokuForm::hintCanBeApplied() const

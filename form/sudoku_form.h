@@ -61,6 +61,14 @@ public:
     // The next step the techniques would take from the board as it is
     // (Extra > Hint); changes nothing.
     Hint hint() const { return findHint(m_state); }
+    // Extra > Hint: the hint as said at the level it has reached (see
+    // hintAtLevel in hint_levels.h). The first Hint on a board says where to
+    // look and which technique; asked again on the same board (digits and
+    // candidates unchanged) it says one level more, up to the last; a
+    // changed board, New and Open start again at the first.
+    Hint miHintClick();
+    // The level of the last Hint (0 before the first, and after New).
+    int hintLevel() const { return m_hintLevel; }
     // Whether the hint of the board as it is has a deduction to carry out
     // (Extra > Apply Hint is greyed otherwise).
     bool hintCanBeApplied() const;
@@ -182,6 +190,9 @@ private:
     // The givens of the last complete paste (' ' for an empty cell), or
     // empty; New forgets them.
     std::string m_pastedGivens;
+    // The level of the last Hint and the board it was asked on.
+    int m_hintLevel = 0;
+    Grid m_hintGrid {};
 };
 
 } // namespace sudoku
