@@ -274,7 +274,7 @@ protected:
             if (!target.state().isEmpty(cell) || std::popcount(static_cast<unsigned>(mask)) < 3)
                 continue;
             selectCell(target, cell);
-            typeDigit(target, std::bit_width(static_cast<unsigned>(mask)) - 1);
+            typeDigit(target, std::bit_width(static_cast<unsigned>(mask)));
             --count;
         }
         target.miNumbersClick();
