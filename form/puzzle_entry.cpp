@@ -1,6 +1,7 @@
 #include "puzzle_entry.h"
 
 #include "errors.h"
+#include "pencil_marks.h"
 #include "puzzle_file.h"
 #include "puzzle_text.h"
 #include "sudoku_form.h"
@@ -11,7 +12,7 @@ void pastePuzzleText(SudokuForm& form, std::string_view text, std::string_view s
 {
     // Checked here first, so that the message says where the text came from.
     try {
-        parsePuzzleText(text);
+        readPastedText(text);
     } catch (const PuzzleTextError& error) {
         throw PuzzleTextError(std::string(source) + " does not hold one puzzle: " + error.what());
     }

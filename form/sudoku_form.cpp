@@ -2,7 +2,9 @@
 
 #include "errors.h"
 #include "form_driver.h"
+#include "hint_levels.h"
 #include "key_table.h"
+#include "pencil_marks.h"
 #include "puzzle_check.h"
 #include "puzzle_text.h"
 #include "solution_counter.h"
@@ -235,6 +237,7 @@ void SudokuForm::miNewClick()
     m_caption = NewCaption;
     s.MoveCount = 1;
     m_pastedGivens.clear();
+    m_hintLevel = 0;
 }
 
 void SudokuForm::miUndoClick()
@@ -257,6 +260,18 @@ void SudokuForm::miContClick()
 {
     logAction(UserAction::Continue);
     ContinueCommand(m_state);
+}
+
+Hint SudokuForm::miHintClick()
+{
+    const Grid grid = currentGrid();
+    if (m_hintLevel > 0 && grid == m_hintGrid) {
+        m_hintLevel = std::min(m_hintLevel + 1, HintLevelCount);
+    } else {
+        m_hintLevel = 1;
+        m_hintGrid = grid;
+    }
+    return hintAtLevel(hint(), m_hintLevel);
 }
 
 bool SudokuForm::hintCanBeApplied() const
@@ -376,7 +391,8 @@ void SudokuForm::savePuzzleFile(const std::string& path) const
 
 void SudokuForm::pastePuzzle(std::string_view text)
 {
-    const std::string puzzle = parsePuzzleText(text);
+    const PastedText pasted = readPastedText(text);
+    const std::string& puzzle = pasted.puzzle;
     // New clears Manual and Manual + Scan; the paste ticks again what the
     // user had ticked, as the user would, so with Manual the givens stand
     // alone.
@@ -390,8 +406,44 @@ void SudokuForm::pastePuzzle(std::string_view text)
         const char given = puzzle[static_cast<std::size_t>(refused - 1)];
         throw PuzzleEntryError(cellName(refused) + ": " + given + " cannot be entered here");
     }
+    if (pasted.position)
+        switchOffCandidatesNotIn(*pasted.position);
     m_pastedGivens = puzzle;
     std::replace(m_pastedGivens.begin(), m_pastedGivens.end(), '.', EmptyCell);
+}
+
+void SudokuForm::switchOffCandidatesNotIn(const Grid& position)
+{
+    PuzzleState& s = m_state;
+    const bool candidateEntry = s.CandidateEntry;
+    bool switched = false;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (!position.isEmpty(cell))
+            continue;
+        for (int digit = 1; digit <= DigitCount; ++digit) {
+            // What the solver has already done, or a candidate the grid
+            // keeps, needs no key.
+            if (position.hasCandidate(cell, digit) || !s.isEmpty(cell) || !s.Candidates(cell, digit))
+                continue;
+            if (!s.CandidateEntry)
+                miGmodeClick();
+            selectCell(*this, cell);
+            typeDigit(*this, digit);
+            switched = true;
+        }
+    }
+    if (s.CandidateEntry != candidateEntry) {
+        if (candidateEntry)
+            miGmodeClick();
+        else
+            miNumbersClick();
+    }
+    // Candidate keys join the next move; the grid's are a move of their own.
+    if (switched) {
+        s.StampMove();
+        if (logging())
+            m_actionLog.stamped(s.MoveCount);
+    }
 }
 
 std::string SudokuForm::checkPuzzleReport() const

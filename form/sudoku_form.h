@@ -8,12 +8,12 @@
 #include "action_log.h"
 #include "board_geometry.h"
 #include "board_painter.h"
-#include "solving_loop.h"
 #include "canvas.h"
 #include "help_picture_kind.h"
 #include "hint.h"
 #include "puzzle_file.h"
 #include "puzzle_state.h"
+#include "solving_loop.h"
 
 #include <string>
 #include <string_view>
@@ -61,6 +61,14 @@ public:
     // The next step the techniques would take from the board as it is
     // (Extra > Hint); changes nothing.
     Hint hint() const { return findHint(m_state); }
+    // Extra > Hint: the hint as said at the level it has reached (see
+    // hintAtLevel in hint_levels.h). The first Hint on a board says where to
+    // look and which technique; asked again on the same board (digits and
+    // candidates unchanged) it says one level more, up to the last; a
+    // changed board, New and Open start again at the first.
+    Hint miHintClick();
+    // The level of the last Hint (0 before the first, and after New).
+    int hintLevel() const { return m_hintLevel; }
     // Whether the hint of the board as it is has a deduction to carry out
     // (Extra > Apply Hint is greyed otherwise).
     bool hintCanBeApplied() const;
@@ -134,6 +142,13 @@ public:
     // cell without candidates) stops the paste there and throws
     // PuzzleEntryError "r2c5: 7 cannot be entered here"; the givens before
     // it stay entered.
+    // A pencil-mark grid (readPastedText in pencil_marks.h) is a position:
+    // its cells of one digit are the givens, typed as above; then each
+    // candidate the grid leaves out of an empty cell is switched off as a
+    // user would, a click and the digit key in candidate entry (switched to
+    // and back), stamped as one move. Candidates the solver has removed by
+    // then need no key. So Copy Pencil Marks and Paste Puzzle give back the
+    // board and its candidates.
     void pastePuzzle(std::string_view text);
     // The message of Extra > Check Puzzle (see checkReport in puzzle_check.h):
     // "no solution" with its plain reason where there is one, "exactly one
@@ -151,6 +166,9 @@ public:
 
 private:
     void undo(bool automatic);
+    // The candidates the grid leaves out of its empty cells switched off, as
+    // Paste Puzzle does for a pencil-mark grid.
+    void switchOffCandidatesNotIn(const Grid& position);
     bool logging() const { return m_actionLog.enabled(); }
     // Begins an entry of the log while it is on.
     void logAction(UserAction action, int cell = 0, int digit = 0);
@@ -172,6 +190,9 @@ private:
     // The givens of the last complete paste (' ' for an empty cell), or
     // empty; New forgets them.
     std::string m_pastedGivens;
+    // The level of the last Hint and the board it was asked on.
+    int m_hintLevel = 0;
+    Grid m_hintGrid {};
 };
 
 } // namespace sudoku

@@ -102,4 +102,27 @@ Grid parsePencilMarks(std::string_view text)
     return grid;
 }
 
+PastedText readPastedText(std::string_view text)
+{
+    try {
+        return { parsePuzzleText(text), std::nullopt };
+    } catch (const PuzzleTextError& notAPuzzle) {
+        if (!looksLikePencilMarks(text))
+            throw;
+        Grid grid;
+        try {
+            grid = parsePencilMarks(text);
+        } catch (const PuzzleTextError&) {
+            // Said as for any text that is not one puzzle.
+            throw notAPuzzle;
+        }
+        std::string puzzle(CellCount, '.');
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            if (!grid.isEmpty(cell))
+                puzzle[static_cast<std::size_t>(cell - 1)] = grid.board[static_cast<std::size_t>(cell - 1)];
+        }
+        return { puzzle, grid };
+    }
+}
+
 } // namespace sudoku

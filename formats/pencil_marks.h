@@ -8,6 +8,8 @@
 
 #include "grid.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace sudoku {
@@ -19,5 +21,21 @@ bool looksLikePencilMarks(std::string_view text);
 // The grid's board and candidates. Throws PuzzleTextError ("82 cells, expected
 // 81", "unexpected character 'x'") for text that is not one grid.
 Grid parsePencilMarks(std::string_view text);
+
+// What Paste Puzzle reads: a puzzle, or a position given as a pencil-mark
+// grid.
+struct PastedText
+{
+    // 81 characters, '.' an empty cell, '1'..'9' a given: for a pencil-mark
+    // grid its cells of one digit.
+    std::string puzzle;
+    // The grid itself when the text is a pencil-mark grid.
+    std::optional<Grid> position;
+};
+
+// The text as parsePuzzleText reads it; text that is no puzzle but reads as a
+// pencil-mark grid (looksLikePencilMarks) is that grid. Any other text throws
+// parsePuzzleText's PuzzleTextError.
+PastedText readPastedText(std::string_view text);
 
 } // namespace sudoku

@@ -345,7 +345,7 @@ void TFrmSudoku::miHintClick()
 {
     handle([this] {
         showStepsPanel(true);
-        m_stepsPanel->showHint(m_form.hint());
+        m_stepsPanel->showHint(m_form.miHintClick());
     });
 }
 

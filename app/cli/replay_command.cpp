@@ -206,7 +206,7 @@ void performAction(SudokuForm& form, const Action& action, std::ostream& out)
                 break;
             case MenuItem::Hint:
                 // The line the steps panel shows.
-                out << "Hint: " << escapedText(form.hint().text) << '\n';
+                out << "Hint: " << escapedText(form.miHintClick().text) << '\n';
                 break;
             case MenuItem::ApplyHint:
                 form.miApplyHintClick();

@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "form_driver.h"
 #include "form_fixtures.h"
+#include "hint_levels.h"
 #include "reference_engine.h"
 #include "replay_command.h"
 #include "solve_command.h"
@@ -210,10 +211,41 @@ TEST(Replay, TheHelpersMenuItemsPrintAndActAsInTheWindow)
     std::string log;
     appendLogText(log, form.actionLog(), 0);
     EXPECT_EQ(run.out,
-        "Hint: " + first.text + "\n" + afterApply + report + "\n" + afterReveal + log
+        "Hint: " + hintAtLevel(first, 1).text + "\n" + afterApply + report + "\n" + afterReveal + log
             + "error: Reveal Cell: this puzzle has more than one solution\n");
     EXPECT_NE(log.find("1 revealed in r1c1"), std::string::npos) << log;
     EXPECT_EQ(report, "exactly one solution; every digit on the board agrees with it");
+}
+
+// Hint repeated on an unchanged board says more each time, as the panel
+// line does; a changed board starts again.
+TEST(Replay, HintRepeatedSaysWhereThenTheDeductionThenHowToApplyIt)
+{
+    SudokuForm form;
+    startUp(form);
+    form.miManualClick();
+    enterGivens(form, Stuck, OnRefusal::GoOn);
+    const Hint whole = form.hint();
+    ASSERT_TRUE(whole.deduction);
+
+    const Outcome run = replayText("menu Manual\ngivens " + Stuck
+        + "\nmenu Hint\nmenu Hint\nmenu Hint\nmenu Hint\nmenu ApplyHint\nmenu Hint\nmenu Hint\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines;
+    std::istringstream in(run.out);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 6U) << run.out;
+    const std::string where = "Hint: Look at ";
+    EXPECT_EQ(lines[0].rfind(where, 0), 0U) << lines[0];
+    EXPECT_EQ(lines[0].find(changesText(whole.deduction->changes)), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], "Hint: " + whole.text);
+    EXPECT_EQ(lines[2], lines[1] + ". Apply it with Extra > Apply Hint");
+    EXPECT_EQ(lines[3], lines[2]);
+    // Applied: the board changed, the first level again.
+    EXPECT_EQ(lines[4].rfind(where, 0), 0U) << lines[4];
+    EXPECT_EQ(lines[5].rfind("Hint: ", 0), 0U);
+    EXPECT_NE(lines[5], lines[4]);
 }
 
 TEST(Replay, SaveWritesWhatDumpShows)

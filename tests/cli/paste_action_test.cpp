@@ -1,7 +1,9 @@
 // The replay action `paste PATH`: Edit > Paste Puzzle of a text file.
 
 #include "cli_fixtures.h"
+#include "form_driver.h"
 #include "replay_command.h"
+#include "sudoku_form.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,50 @@ TEST_F(PasteAction, PastesLikeNewAndTheGivensTyped)
     EXPECT_EQ(pasted.status, 0);
     EXPECT_EQ(pasted.out, typed.out);
     EXPECT_NE(pasted.out.find("state move=27 "), std::string::npos) << pasted.out;
+}
+
+// A pencil-mark grid is pasted as a position: the board the techniques left,
+// with candidates switched off by the user in Manual + Scan, comes back the
+// same, and the candidates are one move Undo takes back.
+TEST_F(PasteAction, APencilMarkGridGivesBackTheBoardAndItsCandidates)
+{
+    SudokuForm form;
+    startUp(form);
+    enterGivens(form, Stuck);
+    const std::string solvedAlong = dumpState(form);
+    form.miManualPlusClick();
+    form.miGmodeClick();
+    // The highest candidate of the first three open cells with three or more.
+    int switched = 0;
+    for (int cell = 1; cell <= 81 && switched < 3; ++cell) {
+        int count = 0;
+        for (int digit = 1; digit <= 9; ++digit)
+            count += form.state().Candidates(cell, digit) ? 1 : 0;
+        if (!form.state().isEmpty(cell) || count < 3)
+            continue;
+        int digit = 9;
+        while (!form.state().Candidates(cell, digit))
+            --digit;
+        typeInto(form, cell, digit);
+        ++switched;
+    }
+    ASSERT_EQ(switched, 3);
+    form.miNumbersClick();
+    const std::string path = file("pencil.txt", form.pencilMarkText());
+    const auto position = [](const std::string& dump) { return dump.substr(0, dump.find("state ")); };
+
+    const Outcome run = replayText("menu ManualScan\npaste " + path + "\ndump\nmenu Undo\ndump\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::size_t second = run.out.find("state ");
+    ASSERT_NE(second, std::string::npos) << run.out;
+    const std::string pasted = run.out.substr(0, run.out.find('\n', second) + 1);
+    EXPECT_EQ(position(pasted), position(dumpState(form)));
+    EXPECT_NE(pasted.find("entry=numbers manual=0 scan=1"), std::string::npos) << pasted;
+    // Undone, the candidates the scan leaves with the board's digits.
+    const Outcome digitsOnly
+        = replayText("menu ManualScan\ngivens " + boardString(form.state()) + "\ndump\n");
+    EXPECT_EQ(position(run.out.substr(pasted.size())), position(digitsOnly.out));
+    EXPECT_NE(position(pasted), position(solvedAlong));
 }
 
 TEST_F(PasteAction, FailuresPrintAnErrorAndTheScriptGoesOn)

@@ -7,6 +7,7 @@
 #include "form_driver.h"
 #include "form_fixtures.h"
 #include "hint.h"
+#include "hint_levels.h"
 #include "ladder.h"
 #include "puzzle_collection.h"
 #include "solution_counter.h"
@@ -132,6 +133,93 @@ TEST_F(HintTest, SolvedAndContradiction)
     EXPECT_EQ(hint.kind, Hint::Kind::Contradiction);
     EXPECT_EQ(hint.text, "Contradiction: r9c9 has no candidate left");
     EXPECT_EQ(hint.changedCell, 81);
+}
+
+// Hint asked again on the same board says more: where to look and which
+// technique, no digit and no change named; the whole deduction; the same with
+// how to carry it out. A changed board, and New, start again at the first.
+TEST_F(HintTest, RepeatedOnAnUnchangedBoardItSaysMoreEachTime)
+{
+    enum class Board { NakedSingle, ScanInManual, Pointing };
+    struct Case
+    {
+        const char* name;
+        Board board;
+        std::string firstText;
+        std::vector<int> firstOutlined;
+    };
+    const Case cases[] = {
+        { "naked single", Board::NakedSingle, "Look at r1c9: Naked Single", { 9 } },
+        { "scan in Manual", Board::ScanInManual, "Look at r1c1: Candidate Scan", { 1 } },
+        { "pointing", Board::Pointing, "Look at box 1: Pointing", { 1, 2, 3, 10, 11, 12, 19, 20, 21 } },
+    };
+    for (const Case& c : cases) {
+        form.miNewClick(); // which also ends Manual
+        EXPECT_EQ(form.hintLevel(), 0) << c.name;
+        switch (c.board) {
+        case Board::NakedSingle:
+            loadWithoutSolving("12345678." + std::string(72, '.'));
+            break;
+        case Board::ScanInManual:
+            form.miManualClick();
+            type(1, 5);
+            break;
+        case Board::Pointing:
+            test::loadBoard(s(), std::string(CellCount, '.'));
+            for (const int cell : { 2, 10, 11, 12, 19, 20, 21 })
+                test::setCandidateDigits(s(), cell, "12345789");
+            break;
+        }
+        const Hint whole = form.hint();
+        ASSERT_TRUE(whole.deduction) << c.name;
+
+        const Hint first = form.miHintClick();
+        EXPECT_EQ(form.hintLevel(), 1) << c.name;
+        EXPECT_EQ(first.text, c.firstText) << c.name;
+        EXPECT_EQ(first.justifyingCells, c.firstOutlined) << c.name;
+        EXPECT_TRUE(first.changedCells.empty()) << c.name << ": no change is shown";
+        for (const Change& change : whole.deduction->changes)
+            EXPECT_EQ(first.text.find(changesText({ change })), std::string::npos) << c.name;
+
+        const Hint second = form.miHintClick();
+        EXPECT_EQ(form.hintLevel(), 2) << c.name;
+        EXPECT_EQ(second.text, whole.text) << c.name;
+        EXPECT_EQ(second.changedCells, whole.changedCells) << c.name;
+        EXPECT_EQ(second.justifyingCells, whole.justifyingCells) << c.name;
+
+        for (int again = 0; again < 2; ++again) {
+            const Hint third = form.miHintClick();
+            EXPECT_EQ(form.hintLevel(), 3) << c.name;
+            EXPECT_EQ(third.text, whole.text + ". Apply it with Extra > Apply Hint") << c.name;
+            EXPECT_EQ(third.changedCells, whole.changedCells) << c.name;
+        }
+
+        // The board changes (a candidate switched off): the first level again.
+        form.miApplyHintClick();
+        EXPECT_EQ(form.miHintClick().text, hintAtLevel(form.hint(), 1).text) << c.name;
+        EXPECT_EQ(form.hintLevel(), 1) << c.name;
+        form.miNewClick();
+        EXPECT_EQ(form.hintLevel(), 0) << c.name;
+    }
+}
+
+// A hint without a deduction to carry out says the same at every level.
+TEST_F(HintTest, StuckSolvedAndContradictionSayTheSameAtEveryLevel)
+{
+    std::string dead(Solution);
+    dead[80] = '.';
+    for (const std::string_view board : { Rectangle, Solution, std::string_view(dead) }) {
+        loadWithoutSolving(board);
+        if (board == dead)
+            test::setCandidateDigits(s(), 81, "");
+        const Hint whole = form.hint();
+        for (int level = 1; level <= HintLevelCount + 1; ++level) {
+            const Hint shown = form.miHintClick();
+            EXPECT_EQ(shown.text, whole.text) << board << " level " << level;
+            EXPECT_EQ(shown.changedCells, whole.changedCells) << board;
+        }
+        form.miNewClick();
+    }
 }
 
 // top95 no. 4: the loop stops, and the simplest human technique goes on.

@@ -3,12 +3,15 @@
 // the paste with its name. Check Puzzle then counts the pasted puzzle.
 
 #include "form_driver.h"
+#include "pencil_marks.h"
+#include "puzzle_entry.h"
 #include "puzzle_text.h"
 #include "solution_counter.h"
 #include "sudoku_form.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
 
 namespace sudoku {
@@ -225,6 +228,156 @@ TEST_F(Paste, CopyGivesBackWhatWasPasted)
     startUp(again);
     again.pastePuzzle(form.puzzleLineText());
     EXPECT_EQ(again.puzzleLineText(), StuckBoard);
+}
+
+// A pencil-mark grid is a position: its digits are typed as givens, then the
+// candidates it leaves out are switched off in candidate entry, so Copy
+// Pencil Marks then Paste Puzzle gives back the board and its candidates, in
+// the mode the user had chosen.
+class PastePosition : public Paste
+{
+protected:
+    struct Mode
+    {
+        const char* name;
+        bool manual;
+        bool manualPlus;
+        int switchOff; // candidates the user switches off after the paste
+        // A cell with one candidate would be copied as its digit, so a
+        // given: pasted, the board the techniques leave has none.
+        const std::string& puzzle;
+    };
+    static void choose(SudokuForm& target, const Mode& mode)
+    {
+        target.miNewClick();
+        if (mode.manual)
+            target.miManualClick();
+        if (mode.manualPlus)
+            target.miManualPlusClick();
+    }
+    static int candidateCount(const Grid& grid)
+    {
+        int count = 0;
+        for (const CandidateMask mask : grid.candidates)
+            count += std::popcount(static_cast<unsigned>(mask));
+        return count;
+    }
+    // The highest candidate of the first cells with three or more, switched
+    // off in candidate entry, then number entry again.
+    static void switchOffCandidates(SudokuForm& target, int count)
+    {
+        if (count == 0)
+            return;
+        target.miGmodeClick();
+        for (int cell = 1; cell <= 81 && count > 0; ++cell) {
+            const CandidateMask mask = target.state().candidateMask(cell);
+            if (!target.state().isEmpty(cell) || std::popcount(static_cast<unsigned>(mask)) < 3)
+                continue;
+            selectCell(target, cell);
+            typeDigit(target, std::bit_width(static_cast<unsigned>(mask)));
+            --count;
+        }
+        target.miNumbersClick();
+    }
+};
+
+TEST_F(PastePosition, CopyPencilMarksThenPasteGivesBackTheBoardAndCandidates)
+{
+    for (const Mode& mode : {
+             Mode { "plain", false, false, 0, StuckGrid },
+             Mode { "Manual", true, false, 0, StuckGrid },
+             Mode { "Manual, candidates switched off", true, false, 3, StuckGrid },
+             Mode { "Manual + Scan", false, true, 0, StuckBoard },
+             Mode { "Manual + Scan, candidates switched off", false, true, 6, StuckBoard },
+             Mode { "Manual and Manual + Scan, candidates switched off", true, true, 4, StuckBoard },
+         }) {
+        choose(form, mode);
+        form.pastePuzzle(mode.puzzle);
+        const int before = candidateCount(form.currentGrid());
+        switchOffCandidates(form, mode.switchOff);
+        if (mode.switchOff > 0) {
+            ASSERT_LT(candidateCount(form.currentGrid()), before) << mode.name;
+        }
+        const std::string grid = form.pencilMarkText();
+        ASSERT_TRUE(looksLikePencilMarks(grid)) << mode.name;
+
+        choose(typed, mode);
+        typed.miGmodeClick(); // New ends candidate entry; so does the paste
+        try {
+            typed.pastePuzzle(grid);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << mode.name << ": " << error.what() << "\n" << grid;
+            continue;
+        }
+        EXPECT_EQ(typed.currentGrid(), form.currentGrid()) << mode.name << "\n"
+                                                           << grid << typed.pencilMarkText();
+        const MenuChecks expected {
+            .numbers = true, .candidates = false, .manual = mode.manual, .manualPlus = mode.manualPlus
+        };
+        EXPECT_EQ(typed.menuChecks(), expected) << mode.name;
+        EXPECT_FALSE(typed.state().CandidateEntry) << mode.name;
+        // Check Puzzle counts the grid's digits as the pasted puzzle.
+        EXPECT_EQ(typed.checkPuzzleReport(), "exactly one solution; every digit on the board agrees with it")
+            << mode.name;
+    }
+}
+
+TEST_F(PastePosition, TheSwitchedOffCandidatesAreOneMoveThatUndoTakesBack)
+{
+    const Mode mode { "Manual + Scan", false, true, 5, StuckBoard };
+    choose(form, mode);
+    form.pastePuzzle(mode.puzzle);
+    const Grid digitsOnly = form.currentGrid();
+    const int moves = form.state().MoveCount;
+    switchOffCandidates(form, mode.switchOff);
+    const std::string grid = form.pencilMarkText();
+
+    choose(typed, mode);
+    typed.pastePuzzle(grid);
+    EXPECT_EQ(typed.currentGrid(), form.currentGrid());
+    EXPECT_EQ(typed.state().MoveCount, moves + 1) << "the givens, then one move";
+    typed.miUndoClick();
+    EXPECT_EQ(typed.currentGrid(), digitsOnly) << "Undo takes the candidates back at once";
+    typed.miUndoClick();
+    EXPECT_EQ(typed.state().Board(80), EmptyCell) << "then the last given, r9c8";
+}
+
+// Only a whole pencil-mark grid is read as one; other text keeps the text
+// reader's own message, wherever it comes from.
+TEST_F(PastePosition, TextThatIsNoGridKeepsTheTextReadersMessage)
+{
+    form.pastePuzzle(StuckGrid);
+    const std::string grid = form.pencilMarkText();
+    const std::size_t lastCell = grid.find_last_of("123456789");
+    const std::string missingCell = grid.substr(0, grid.find_last_of(' ', lastCell)) + " |\n";
+    const std::string extraCell = grid.substr(0, lastCell + 1) + " 7" + grid.substr(lastCell + 1);
+    std::string letter = grid;
+    letter[letter.find_first_of("123456789")] = 'x';
+    // A '.' inside the first cell of several candidates.
+    std::string dotAmongCandidates = grid;
+    std::size_t several = grid.find_first_of("123456789");
+    while (!isDigitChar(grid[several + 1]))
+        several = grid.find_first_of("123456789", several + 1);
+    dotAmongCandidates.insert(several + 1, ".");
+    const std::string before = dumpState(form);
+    for (const std::string& text : { missingCell, extraCell, letter, dotAmongCandidates }) {
+        std::string expected;
+        try {
+            parsePuzzleText(text);
+        } catch (const PuzzleTextError& error) {
+            expected = error.what();
+        }
+        ASSERT_FALSE(expected.empty()) << text;
+        try {
+            pastePuzzleText(form, text, "The clipboard");
+            ADD_FAILURE() << "pasted\n" << text;
+        } catch (const PuzzleTextError& error) {
+            EXPECT_EQ(error.what(), "The clipboard does not hold one puzzle: " + expected) << text;
+        }
+        EXPECT_EQ(dumpState(form), before) << text;
+    }
+    // The grid itself is no longer refused for its row's many digits.
+    EXPECT_NO_THROW(pastePuzzleText(form, grid, "The clipboard"));
 }
 
 } // namespace

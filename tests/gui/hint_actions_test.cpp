@@ -6,6 +6,7 @@
 #include "board_surface.h"
 #include "fake_dialogs.h"
 #include "form_driver.h"
+#include "hint_levels.h"
 #include "steps_panel.h"
 #include "tfrm_sudoku.h"
 
@@ -18,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sudoku {
 namespace {
@@ -106,10 +109,9 @@ TEST_F(HintActions, HintThenApplyHintWorksAPastedPuzzleToTheEnd)
 
     // The first hint, applied and taken back.
     action("miHint")->trigger();
-    const QString shown = window.stepsPanel().hintText();
     const Hint hint = window.form().hint();
     ASSERT_TRUE(hint.deduction);
-    EXPECT_EQ(shown, QString::fromStdString("Hint: " + hint.text));
+    EXPECT_TRUE(window.stepsPanel().hintText().startsWith("Hint: Look at "));
     const std::string before = position();
     const int moves = window.form().state().MoveCount;
     ASSERT_TRUE(applyHintOffered());
@@ -135,6 +137,66 @@ TEST_F(HintActions, HintThenApplyHintWorksAPastedPuzzleToTheEnd)
     EXPECT_FALSE(applyHintOffered()) << "nothing left to apply";
     EXPECT_TRUE(action("miManual")->isChecked()) << "still Manual";
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+// Hint repeated on an unchanged board: where to look and which technique,
+// with that place outlined and no digit named; then the whole deduction with
+// its changes outlined; then the same with how to carry it out. A changed
+// board starts again at the first.
+TEST_F(HintActions, HintRepeatedSaysWhereThenTheDeductionThenHowToApplyIt)
+{
+    const auto marked = [this](const QColor& color) {
+        std::vector<int> cells;
+        for (const CellMark& mark : window.surface().marks()) {
+            if (mark.color == color)
+                cells.push_back(mark.cell);
+        }
+        std::sort(cells.begin(), cells.end());
+        return cells;
+    };
+    // Manual + Scan: the candidates are up to date, the hint is a single.
+    action("miManualPlus")->trigger();
+    paste(Easy);
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    const Hint whole = window.form().hint();
+    ASSERT_TRUE(whole.deduction);
+    std::vector<int> changed = whole.changedCells;
+    std::sort(changed.begin(), changed.end());
+
+    action("miHint")->trigger();
+    const std::string first = window.stepsPanel().hintText().toStdString();
+    const Hint where = hintAtLevel(whole, 1);
+    EXPECT_EQ(first, "Hint: " + where.text);
+    EXPECT_EQ(first.rfind("Hint: Look at ", 0), 0U) << first;
+    EXPECT_EQ(first.find(changesText(whole.deduction->changes)), std::string::npos) << first;
+    EXPECT_TRUE(marked(ChangedCellMark).empty()) << "no change shown";
+    std::vector<int> outlined = where.justifyingCells;
+    std::sort(outlined.begin(), outlined.end());
+    ASSERT_FALSE(outlined.empty());
+    EXPECT_EQ(marked(JustifyingCellMark), outlined) << "the place outlined";
+
+    action("miHint")->trigger();
+    EXPECT_EQ(window.stepsPanel().hintText().toStdString(), "Hint: " + whole.text);
+    EXPECT_EQ(marked(ChangedCellMark), changed);
+
+    for (int again = 0; again < 2; ++again) {
+        action("miHint")->trigger();
+        EXPECT_EQ(window.stepsPanel().hintText().toStdString(),
+            "Hint: " + whole.text + ". Apply it with Extra > Apply Hint");
+        EXPECT_EQ(marked(ChangedCellMark), changed);
+    }
+
+    ASSERT_TRUE(applyHintOffered());
+    action("miApplyHint")->trigger();
+    EXPECT_EQ(window.stepsPanel().hintText(), QString()) << "the board changed";
+    action("miHint")->trigger();
+    EXPECT_TRUE(window.stepsPanel().hintText().startsWith("Hint: Look at "))
+        << window.stepsPanel().hintText().toStdString();
+    // Undo changes the board too.
+    action("miHint")->trigger();
+    action("miUndo")->trigger();
+    action("miHint")->trigger();
+    EXPECT_EQ(window.stepsPanel().hintText().toStdString(), first);
 }
 
 TEST_F(HintActions, RevealCellTypesTheSolutionsDigitOrSaysWhyNot)

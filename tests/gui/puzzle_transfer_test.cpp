@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -404,6 +405,62 @@ TEST_F(PuzzleTransfer, ADroppedFileOpensAndDroppedTextIsPasted)
 }
 
 // The file named on the command line, opened once the window is up.
+// Copy Pencil Marks, then Paste Puzzle: the same board and candidates, the
+// user's own candidates switched off in Manual + Scan included. The puzzle is
+// the one the techniques stop early on, so no open cell has a single
+// candidate (which would be copied as its digit, and pasted as a given).
+TEST_F(PuzzleTransfer, PencilMarksCopiedThenPastedGiveBackTheBoardAndCandidates)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto position = [this] { return window.form().currentGrid(); };
+    const auto releaseKey
+        = [this](int digit) { QTest::keyRelease(window.windowHandle(), Qt::Key(Qt::Key_0 + digit)); };
+    const auto selectCell = [this](int cell) {
+        const Point point = clickPoint(window.form().metrics(), cell);
+        QTest::mouseClick(&window.surface(), Qt::LeftButton, {}, QPoint(point.x, point.y));
+    };
+    clipboard->setText(QString::fromStdString(std::string(StopsEarly)));
+    action("miPastePuzzle")->trigger();
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+
+    // Plain mode: the board the techniques left.
+    const Grid solvedAlong = position();
+    action("miCopyPencilMarks")->trigger();
+    action("miNew")->trigger();
+    action("miPastePuzzle")->trigger();
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_TRUE(position() == solvedAlong) << window.form().pencilMarkText();
+    EXPECT_TRUE(action("miNumbers")->isChecked());
+
+    // Manual + Scan, three candidates switched off by the user's keys.
+    action("miManualPlus")->trigger();
+    action("miGmode")->trigger();
+    int switched = 0;
+    for (int cell = 1; cell <= 81 && switched < 3; ++cell) {
+        const CandidateMask mask = window.form().state().candidateMask(cell);
+        if (!window.form().state().isEmpty(cell) || std::popcount(static_cast<unsigned>(mask)) < 3)
+            continue;
+        selectCell(cell);
+        releaseKey(std::countr_zero(static_cast<unsigned>(mask)) + 1); // its lowest candidate
+        ++switched;
+    }
+    action("miNumbers")->trigger();
+    const Grid usersOwn = position();
+    ASSERT_FALSE(usersOwn == solvedAlong) << "candidates were switched off";
+    action("miCopyPencilMarks")->trigger();
+    action("miNew")->trigger();
+    action("miManualPlus")->trigger();
+    action("miPastePuzzle")->trigger();
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_TRUE(position() == usersOwn) << window.form().pencilMarkText();
+    EXPECT_TRUE(action("miManualPlus")->isChecked());
+    EXPECT_TRUE(action("miNumbers")->isChecked()) << "number entry as before";
+    // Undo takes the switched-off candidates back in one move.
+    action("miUndo")->trigger();
+    EXPECT_TRUE(position().board == solvedAlong.board) << board();
+    EXPECT_FALSE(position() == usersOwn);
+}
+
 TEST_F(PuzzleTransfer, AFileNamedAtStartIsOpenedByNameThenByContent)
 {
     const std::string saved = puzzleFile(StopsEarly, { { 1, "129" } });

@@ -456,6 +456,13 @@ TEST_F(StepsPanelWindow, HintOpensThePanelAndMarksTheNextStep)
     action("miHint")->trigger();
     EXPECT_TRUE(panel()->isVisible());
     EXPECT_TRUE(action("miShowSteps")->isChecked());
+    // The first Hint says where to look and which technique, and outlines
+    // that place only.
+    EXPECT_EQ(window.stepsPanel().hintText(), "Hint: Look at r1c1: Candidate Scan");
+    EXPECT_EQ(outline(shown(), 1)[0], JustifyingCellMark);
+    EXPECT_NE(outline(shown(), 2)[0], ChangedCellMark);
+    // Asked again, the whole deduction.
+    action("miHint")->trigger();
     const QString hint = window.stepsPanel().hintText();
     EXPECT_EQ(hint, "Hint: " + ScanOfTheFive);
     EXPECT_EQ(outline(shown(), 2)[0], ChangedCellMark);
@@ -475,6 +482,7 @@ TEST_F(StepsPanelWindow, HintNamesAHumanTechniqueWhereTheLoopIsStuck)
 {
     typeGivens(StuckPuzzle);
     action("miHint")->trigger();
+    action("miHint")->trigger(); // the second says the whole deduction
     const QString hint = window.stepsPanel().hintText();
     const Hint expected = window.form().hint();
     ASSERT_EQ(expected.kind, Hint::Kind::Technique);
