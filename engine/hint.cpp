@@ -1,9 +1,9 @@
 #include "hint.h"
 
 #include "bit_tricks.h"
-#include "solving_loop.h"
 #include "loop_techniques.h"
 #include "solution_counter.h"
+#include "solving_loop.h"
 #include "state_position.h"
 #include "techniques/technique_table.h"
 #include "trial_proof.h"

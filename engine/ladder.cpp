@@ -1,9 +1,9 @@
 #include "ladder.h"
 
 #include "bit_tricks.h"
-#include "solving_loop.h"
 #include "explain_steps.h"
 #include "loop_techniques.h"
+#include "solving_loop.h"
 #include "state_position.h"
 #include "techniques/technique_table.h"
 

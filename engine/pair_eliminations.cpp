@@ -200,9 +200,8 @@ void RemoveFromRowExcept(PuzzleState& state, int a, int b, int digit)
     const int rowStart = a - ((a - 1) % 9);
     for (int cell = rowStart; cell <= rowStart + 8; ++cell) {
         if (cell != a && cell != b) {
-            state.RemoveCandidate(cell, digit, [&] {
-                return pairStep(StepCause::Pointing, UnitKind::Row, rowOf(a), a, b, cell, digit);
-            });
+            state.RemoveCandidate(cell, digit,
+                [&] { return pairStep(StepCause::Pointing, UnitKind::Row, rowOf(a), a, b, cell, digit); });
         }
     }
 }
@@ -215,9 +214,8 @@ void RemoveFromColumnExcept(PuzzleState& state, int a, int b, int digit)
     for (int row = 0; row < UnitSize; ++row) {
         const int cell = cellAt(row, column);
         if (cell != a && cell != b) {
-            state.RemoveCandidate(cell, digit, [&] {
-                return pairStep(StepCause::Pointing, UnitKind::Column, column, a, b, cell, digit);
-            });
+            state.RemoveCandidate(cell, digit,
+                [&] { return pairStep(StepCause::Pointing, UnitKind::Column, column, a, b, cell, digit); });
         }
     }
 }

@@ -3,10 +3,10 @@
 // cells of its pattern; how the changes of one use are gathered while the
 // consequences follow in order; and the trial's proof, link by link.
 
-#include "solving_loop.h"
 #include "deduction_verifier.h"
 #include "engine_fixtures.h"
 #include "explain_steps.h"
+#include "solving_loop.h"
 #include "state_position.h"
 #include "trial_proof.h"
 

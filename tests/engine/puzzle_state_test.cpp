@@ -1,9 +1,9 @@
 // The puzzle state's primitives and the stamped history.
 
 #include "board_text.h"
-#include "solving_loop.h"
 #include "engine_fixtures.h"
 #include "puzzle_state.h"
+#include "solving_loop.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // directly in the puzzle state.
 
 #include "board_text.h"
-#include "solving_loop.h"
 #include "engine_fixtures.h"
+#include "solving_loop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The reasons the solver gives: one small board per technique and unit kind,
 // with the exact words of the first step that the technique records.
 
-#include "solving_loop.h"
 #include "engine_fixtures.h"
+#include "solving_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -288,10 +288,9 @@ TEST(StepText, NamesCellsByRowAndColumnFromOne)
     EXPECT_EQ(cellName(1), "r1c1");
     EXPECT_EQ(cellName(23), "r3c5");
     EXPECT_EQ(cellName(81), "r9c9");
-    EXPECT_EQ(stepText({ .kind = StepKind::CandidateRestored,
-                  .technique = StepCause::Undone,
-                  .cell = 12,
-                  .digit = 4 }),
+    EXPECT_EQ(
+        stepText(
+            { .kind = StepKind::CandidateRestored, .technique = StepCause::Undone, .cell = 12, .digit = 4 }),
         "r2c3+4 (Undo)");
     EXPECT_EQ(stepText({ .kind = StepKind::CellEmptied, .technique = StepCause::Deleted, .cell = 23 }),
         "r3c5 emptied (Delete)");

@@ -3,8 +3,8 @@
 // Manual + Scan lets only the candidate scan follow.
 
 #include "board_text.h"
-#include "solving_loop.h"
 #include "engine_fixtures.h"
+#include "solving_loop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The solving loop started by painting, its modes, and the bivalue trial.
 
 #include "bit_tricks.h"
-#include "solving_loop.h"
 #include "form_fixtures.h"
+#include "solving_loop.h"
 #include "sudoku_form.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // message for text that is not one puzzle, and the two forms written for
 // other programs.
 
-#include "errors.h"
 #include "engine_fixtures.h"
+#include "errors.h"
 #include "puzzle_state.h"
 #include "puzzle_text.h"
 

@@ -1,7 +1,7 @@
 #include "engine_fixtures.h"
 
-#include "solving_loop.h"
 #include "cell_geometry.h"
+#include "solving_loop.h"
 
 #include <fstream>
 #include <stdexcept>
