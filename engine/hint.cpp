@@ -1,6 +1,7 @@
 #include "hint.h"
 
 #include "bit_tricks.h"
+#include "ladder.h"
 #include "loop_techniques.h"
 #include "solution_counter.h"
 #include "solving_loop.h"
@@ -14,40 +15,11 @@ namespace sudoku {
 
 namespace {
 
-// Keeps the look-ahead's steps and halts the copy's solving at the first:
-// the technique at work finishes its sweep, so its first use is told with
-// every change it makes, and nothing that follows from them is worked out.
-class FirstDeductionLog : public StepLog
-{
-public:
-    explicit FirstDeductionLog(PuzzleState& copy)
-        : m_copy(copy)
-    { }
-    void record(const Step& step) override
-    {
-        StepLog::record(step);
-        m_copy.haltSolving();
-    }
-
-private:
-    PuzzleState& m_copy;
-};
-
-// The techniques' next deduction: the solving loop run on a detached copy,
-// read as deductions; only the first is kept.
+// The techniques' next deduction: the look-ahead read as deductions; only
+// the first is kept.
 std::optional<LogLine> nextDeduction(const PuzzleState& state)
 {
-    const auto copy = std::make_unique<PuzzleState>(state, PuzzleState::Detached::Copy);
-    // The techniques run whatever the entry mode: a hint is wanted most
-    // where nothing is applied.
-    copy->ManualMode = false;
-    copy->ManualScan = false;
-    copy->TrialActive = false;
-    copy->RebuildCandidates = false;
-    FirstDeductionLog log(*copy);
-    copy->setStepRecorder(&log);
-    RunScan(*copy);
-    copy->setStepRecorder(nullptr);
+    const StepLog log = lookAhead(state);
     if (log.steps().empty())
         return std::nullopt;
     std::vector<LogLine> lines = explainSteps(log.steps(), 0, log.trialPositions());

@@ -14,19 +14,18 @@ namespace sudoku {
 
 namespace {
 
-class FirstStep : public StepRecorder
+// Keeps the steps and halts the state's solving at the first.
+class HaltingLog : public StepLog
 {
 public:
-    explicit FirstStep(PuzzleState& state)
+    explicit HaltingLog(PuzzleState& state)
         : m_state(state)
     { }
     void record(const Step& step) override
     {
-        if (!taken)
-            taken = step;
+        StepLog::record(step);
         m_state.haltSolving();
     }
-    std::optional<Step> taken;
 
 private:
     PuzzleState& m_state;
@@ -102,15 +101,28 @@ std::optional<Step> nextSingle(const Grid& position)
 
 } // namespace
 
+StepLog lookAhead(const PuzzleState& state)
+{
+    const auto copy = std::make_unique<PuzzleState>(state, PuzzleState::Detached::Copy);
+    copy->ManualMode = false;
+    copy->ManualScan = false;
+    copy->TrialActive = false;
+    copy->RebuildCandidates = false;
+    HaltingLog log(*copy);
+    copy->setStepRecorder(&log);
+    RunScan(*copy);
+    copy->setStepRecorder(nullptr);
+    return log;
+}
+
 std::optional<Step> ownNextStep(const Grid& position)
 {
     const auto state = std::make_unique<PuzzleState>();
     loadPosition(*state, position);
-    FirstStep first(*state);
-    state->setStepRecorder(&first);
-    state->Changed = true;
-    RunScan(*state);
-    return first.taken;
+    const StepLog log = lookAhead(*state);
+    if (log.steps().empty())
+        return std::nullopt;
+    return log.steps().front();
 }
 
 void applyWithScan(Grid& position, const Step& step)

@@ -12,6 +12,7 @@
 
 #include "deduction.h"
 #include "grid.h"
+#include "puzzle_state.h"
 #include "solution_counter.h"
 #include "step_log.h"
 
@@ -23,7 +24,14 @@
 
 namespace sudoku {
 
-// The solving loop's first step on the position, taken on a detached state.
+// The solving loop's look-ahead: run on a detached copy of the state, its
+// entry modes cleared (a hint is wanted most where nothing is applied), and
+// halted at its first step. The technique at work finishes its sweep, so the
+// log holds the first use of a technique with every change it makes, and
+// nothing that follows from them.
+StepLog lookAhead(const PuzzleState& state);
+
+// The solving loop's first step on the position.
 std::optional<Step> ownNextStep(const Grid& position);
 
 // Applies a step or a deduction to a position the way the helper's candidate
