@@ -113,6 +113,7 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
     for (const auto& item : windowItems)
         connect(item.action, &QAction::triggered, this, item.handler);
     setUpPuzzleTransfer();
+    setUpNewPuzzle();
     // Whether there is a hint to apply is asked only when the menu opens.
     connect(m_ui->MnExtra, &QMenu::aboutToShow, this,
         [this] { handle([this] { m_ui->miApplyHint->setEnabled(m_form.hintCanBeApplied()); }); });
@@ -142,6 +143,7 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
 
 TFrmSudoku::~TFrmSudoku()
 {
+    stopMakingPuzzle();
     qApp->removeEventFilter(this);
 }
 

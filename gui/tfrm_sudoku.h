@@ -4,16 +4,23 @@
 // surface, around the form logic that does the work. Every handler forwards
 // to SudokuForm, then shows the form's state (caption, check marks, pictures).
 
+#include "generator.h"
 #include "sudoku_form.h"
 #include "window_dialogs.h"
 
 #include <QMainWindow>
 #include <QString>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <thread>
 
 class QPrinter;
+class QProgressDialog;
 
 namespace Ui {
 class TFrmSudoku;
@@ -85,6 +92,22 @@ public:
     // that an error box stands over it.
     void openFileNamedAtStart(const std::string& name);
 
+    // Extra > New Puzzle (tfrm_sudoku_new_puzzle.cpp): a puzzle of the level
+    // is made on a thread of its own, so the window keeps answering; one
+    // that takes longer than NewPuzzleDialogDelayMs shows a progress dialog
+    // whose Cancel ends the making and leaves the board as it was. The
+    // puzzle made is entered as Paste Puzzle enters a puzzle line.
+    void miNewPuzzleClick(Level level);
+    // Whether a new puzzle is being made.
+    bool makingPuzzle() const { return m_making.has_value(); }
+    // What makes the puzzle: asked on the making thread with the level and
+    // a stop test it calls often; nothing when stopped. The default makes a
+    // puzzle of a random seed with the generator.
+    using PuzzleMaker
+        = std::function<std::optional<std::string>(Level level, const std::function<bool()>& stop)>;
+    void setPuzzleMaker(PuzzleMaker maker) { m_puzzleMaker = std::move(maker); }
+    static constexpr int NewPuzzleDialogDelayMs = 250;
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -102,6 +125,11 @@ private:
     void showFormState();
     void printTo(QPrinter& printer);
     void showStepsPanel(bool shown);
+    void setUpNewPuzzle();
+    // The end of a making, on the window's thread.
+    void newPuzzleMade(std::uint64_t making, const std::optional<std::string>& puzzle);
+    void showNewPuzzleProgress(std::uint64_t making, Level level);
+    void stopMakingPuzzle();
 
     std::unique_ptr<Ui::TFrmSudoku> m_ui;
     BoardSurface* m_surface = nullptr;
@@ -112,6 +140,18 @@ private:
     QString m_lastOpenName;
     bool m_resizing = false;
     bool m_panelResizing = false;
+
+    // The making of a new puzzle under way, if any.
+    struct Making
+    {
+        std::uint64_t number = 0;
+        std::shared_ptr<std::atomic<bool>> stop;
+        std::thread thread;
+    };
+    std::optional<Making> m_making;
+    std::uint64_t m_makings = 0;
+    QProgressDialog* m_newPuzzleProgress = nullptr;
+    PuzzleMaker m_puzzleMaker;
 };
 
 } // namespace sudoku
