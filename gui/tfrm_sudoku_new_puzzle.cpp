@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <algorithm>
 #include <random>
 
 namespace sudoku {
@@ -96,9 +97,8 @@ void TFrmSudoku::showNewPuzzleProgress(std::uint64_t making, Level level)
     m_newPuzzleProgress->setAutoClose(false);
     m_newPuzzleProgress->setAutoReset(false);
     m_newPuzzleProgress->setMinimumDuration(0);
-    // The title bar of a small dialog may be narrower than its title.
-    m_newPuzzleProgress->setMinimumWidth(
-        m_newPuzzleProgress->fontMetrics().horizontalAdvance(m_newPuzzleProgress->labelText()) + 60);
+    m_newPuzzleProgress->setMinimumWidth(std::max(titleFittingWidth(*m_newPuzzleProgress),
+        m_newPuzzleProgress->fontMetrics().horizontalAdvance(m_newPuzzleProgress->labelText()) + 60));
     connect(m_newPuzzleProgress, &QProgressDialog::canceled, this,
         [stop = m_making->stop] { stop->store(true); });
     m_newPuzzleProgress->show();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -32,6 +33,29 @@ std::optional<QString> runFileDialog(QFileDialog& dialog)
 }
 
 } // namespace
+
+int titleFittingWidth(const QWidget& dialog)
+{
+    // The window manager draws the title in a face of its own, usually bold
+    // and a little larger than the dialog's, between an icon and three
+    // buttons; a box sized for a short text alone gets its title cut to an
+    // ellipsis.
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    const int title = QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle());
+    return title * 6 / 5 + 120;
+}
+
+void fitTitle(QMessageBox& box)
+{
+    // A message box sizes itself from its layout, so the room goes in as a
+    // spacer under everything else; a box that is wide enough already keeps
+    // its size.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(titleFittingWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
 
 std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& lastName)
 {
@@ -69,8 +93,18 @@ std::unique_ptr<QMessageBox> makeOverwriteBox(QWidget* parent, const QString& fi
 
 std::unique_ptr<QMessageBox> makeCheckReportBox(QWidget* parent, const QString& report)
 {
-    return std::make_unique<QMessageBox>(
+    auto box = std::make_unique<QMessageBox>(
         QMessageBox::Information, QStringLiteral("Check Puzzle"), report, QMessageBox::Ok, parent);
+    fitTitle(*box);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> makeErrorBox(QWidget* parent, const QString& message)
+{
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok, parent);
+    fitTitle(*box);
+    return box;
 }
 
 std::optional<QString> QtWindowDialogs::askOpenFileName(QWidget* parent, const QString& lastName)
@@ -113,8 +147,7 @@ void QtWindowDialogs::showCheckReport(QWidget* parent, const QString& report)
 
 void showErrorBox(QWidget* parent, const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok, parent);
-    box.exec();
+    makeErrorBox(parent, message)->exec();
 }
 
 } // namespace sudoku

@@ -52,6 +52,12 @@ std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& last
 std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& proposedName);
 std::unique_ptr<QMessageBox> makeOverwriteBox(QWidget* parent, const QString& fileName);
 std::unique_ptr<QMessageBox> makeCheckReportBox(QWidget* parent, const QString& report);
+std::unique_ptr<QMessageBox> makeErrorBox(QWidget* parent, const QString& message);
+
+// The least width at which a dialog's title is not cut by the window
+// manager's title bar; fitTitle keeps a message box at least that wide.
+int titleFittingWidth(const QWidget& dialog);
+void fitTitle(QMessageBox& box);
 
 // The error box alone, for errors that reach the application object.
 void showErrorBox(QWidget* parent, const QString& message);

@@ -60,5 +60,26 @@ TEST(Dialogs, CheckReportIsAnInformationBoxWithOneButton)
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
 }
 
+// A short answer made the box so narrow that the window manager cut its
+// title to "C... e"; a long one keeps the width it had.
+TEST(Dialogs, MessageBoxesAreWideEnoughForTheirTitles)
+{
+    const QString longText(200, QLatin1Char('x'));
+    for (const bool check : { true, false }) {
+        SCOPED_TRACE(check ? "Check Puzzle" : "error box");
+        const auto make = [check](const QString& text) {
+            return check ? makeCheckReportBox(nullptr, text) : makeErrorBox(nullptr, text);
+        };
+        const auto shortBox = make(QStringLiteral("no solution"));
+        QFont titleFont = shortBox->font();
+        titleFont.setBold(true);
+        const int title = QFontMetrics(titleFont).horizontalAdvance(shortBox->windowTitle());
+        EXPECT_GE(shortBox->sizeHint().width(), title + 100);
+
+        QMessageBox plain(shortBox->icon(), shortBox->windowTitle(), longText, QMessageBox::Ok);
+        EXPECT_EQ(make(longText)->sizeHint().width(), plain.sizeHint().width());
+    }
+}
+
 } // namespace
 } // namespace sudoku
