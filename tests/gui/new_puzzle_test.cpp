@@ -80,6 +80,10 @@ TEST_F(NewPuzzleMenu, EachLevelEntersAPuzzleOfThatLevelKeepingManual)
         { "miNewExpert", Level::Expert },
         { "miNewExtreme", Level::Extreme },
     };
+    QStringList items;
+    for (QAction* item : window.findChild<QMenu*>(QStringLiteral("MnNewPuzzle"))->actions())
+        items << item->text();
+    EXPECT_EQ(items, QStringList({ "Easy", "Medium", "Hard", "Expert", "Extreme" }));
     // With Manual ticked the board holds the givens alone.
     action("miManual")->trigger();
     for (const auto& level : levels) {
