@@ -21,8 +21,8 @@ namespace sudoku {
 //       ("no solution: r1c1 and r1c5 both hold 3", "no solution: r5c3 has no
 //       possible digit", "no solution: r2c2 holds '0', not a digit"),
 //       followed by ". " and the sentence of blameSentence on the givens of
-//       `puzzle` ("no solution: r1c1 and r1c5 both hold 3. Without the 3 in
-//       r1c1 (or the 3 in r1c5) it has exactly one.");
+//       `puzzle` ("no solution: r1c1 and r5c1 both hold 4. Without the 4 in
+//       r1c1 it has exactly one.");
 //   "exactly one solution; every digit on the board agrees with it";
 //   "exactly one solution; r4c7 holds 3, the solution has 8" (the first
 //       cell in reading order whose digit differs);
