@@ -29,6 +29,7 @@ bench: setup
 	cmake --build $(BENCH_DIR) -j$(JOBS)
 	$(BENCH_DIR)/bench/engine_bench
 	$(BENCH_DIR)/bench/counter_bench
+	$(BENCH_DIR)/bench/typo_bench
 	$(BENCH_DIR)/bench/techniques_bench
 	$(BENCH_DIR)/bench/ladder_bench
 	$(BENCH_DIR)/bench/generator_bench

@@ -4,17 +4,57 @@
 #include "solution_counter.h"
 #include "sudoku_types.h"
 
+#include <algorithm>
+
 namespace sudoku {
 
-std::string checkReport(std::string_view puzzle, std::string_view board)
+namespace {
+
+void checkLength(std::string_view board)
 {
     if (board.size() != static_cast<std::size_t>(CellCount))
         throw RangeError();
+}
+
+// "the 3 in r1c5", or "the '0' in r2c2" (a control character as '\x09')
+// for a cell that holds no digit.
+std::string givenName(std::string_view puzzle, int cell)
+{
+    const char ch = puzzle[static_cast<std::size_t>(cell - 1)];
+    std::string shown(1, ch);
+    if (!isDigitChar(ch)) {
+        if (ch < 0x20 || ch >= 0x7F) {
+            constexpr std::string_view Hex = "0123456789ABCDEF";
+            const auto code = static_cast<unsigned char>(ch);
+            shown = std::string("\\x") + Hex[code >> 4] + Hex[code & 0xF];
+        }
+        shown = "'" + shown + "'";
+    }
+    return "the " + shown + " in " + cellName(cell);
+}
+
+// "the 1 in r1c4 (or the 5 in r5c9, or the 2 in r3c3)"
+std::string givenList(std::string_view puzzle, const std::vector<int>& cells)
+{
+    std::string list = givenName(puzzle, cells.front());
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        list += (i == 1 ? " (or " : ", or ") + givenName(puzzle, cells[i]);
+    if (cells.size() > 1)
+        list += ")";
+    return list;
+}
+
+} // namespace
+
+std::string checkReport(std::string_view puzzle, std::string_view board)
+{
+    checkLength(board);
     const SolutionCount count = countSolutions(puzzle);
     switch (count.kind) {
     case SolutionKind::None: {
         const std::optional<std::string> reason = plainImpossibility(puzzle);
-        return reason ? "no solution: " + *reason : "no solution";
+        return (reason ? "no solution: " + *reason : "no solution") + ". "
+            + blameSentence(puzzle, removeEachGiven(puzzle));
     }
     case SolutionKind::Multiple:
         return "more than one solution";
@@ -29,6 +69,56 @@ std::string checkReport(std::string_view puzzle, std::string_view board)
                 + solved;
     }
     return "exactly one solution; every digit on the board agrees with it";
+}
+
+GivenRemovals removeEachGiven(std::string_view puzzle)
+{
+    checkLength(puzzle);
+    GivenRemovals removals;
+    std::string fewer(puzzle);
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        char& given = fewer[static_cast<std::size_t>(cell - 1)];
+        if (given == EmptyCell)
+            continue;
+        const char kept = given;
+        given = EmptyCell;
+        if (!plainImpossibility(fewer)) {
+            switch (countSolutions(fewer).kind) {
+            case SolutionKind::Unique:
+                removals.unique.push_back(cell);
+                break;
+            case SolutionKind::Multiple:
+                removals.multiple.push_back(cell);
+                break;
+            case SolutionKind::None:
+                break;
+            }
+        }
+        given = kept;
+    }
+    return removals;
+}
+
+std::vector<int> suspectGivens(std::string_view puzzle)
+{
+    const GivenRemovals removals = removeEachGiven(puzzle);
+    std::vector<int> suspects = removals.unique;
+    suspects.insert(suspects.end(), removals.multiple.begin(), removals.multiple.end());
+    std::sort(suspects.begin(), suspects.end());
+    return suspects;
+}
+
+std::string blameSentence(std::string_view puzzle, const GivenRemovals& removals)
+{
+    checkLength(puzzle);
+    if (removals.unique.empty() && removals.multiple.empty())
+        return "No single given is to blame: without any one of them it still has none.";
+    if (removals.multiple.empty())
+        return "Without " + givenList(puzzle, removals.unique) + " it has exactly one.";
+    if (removals.unique.empty())
+        return "Without " + givenList(puzzle, removals.multiple) + " it has more than one.";
+    return "Without " + givenList(puzzle, removals.unique) + " it has exactly one; without "
+        + givenList(puzzle, removals.multiple) + " more than one.";
 }
 
 } // namespace sudoku

@@ -14,6 +14,60 @@
 
 namespace sudoku {
 
+namespace {
+
+// The units `cell` shares with `other`: "row", "column and box", ...
+std::string sharedUnits(int cell, int other)
+{
+    std::string units;
+    const auto add
+        = [&units](const char* unit) { units += (units.empty() ? "" : " and ") + std::string(unit); };
+    if (rowOf(cell) == rowOf(other))
+        add("row");
+    if (columnOf(cell) == columnOf(other))
+        add("column");
+    if (boxIndexOf(cell) == boxIndexOf(other))
+        add("box");
+    return units;
+}
+
+// The cells other than `cell` in `board` (81 characters) that hold `given`
+// in its row, column or box, each said as "<prefix><digit> in r1c9 is in
+// its column", joined by " and ". `isCounted` picks the cells to name.
+template<typename IsCounted>
+std::string clashes(std::string_view board, int cell, char given, const char* prefix, IsCounted isCounted)
+{
+    std::string text;
+    for (int other = 1; other <= CellCount; ++other) {
+        const std::string units = sharedUnits(cell, other);
+        if (other == cell || units.empty() || board[static_cast<std::size_t>(other - 1)] != given
+            || !isCounted(other))
+            continue;
+        text += (text.empty() ? "" : " and ") + std::string(prefix) + given + " in " + cellName(other)
+            + " is in its " + units;
+    }
+    return text;
+}
+
+// What the pasted puzzle `givens` (' ' an empty cell) is, for a paste
+// message: "the puzzle has no solution. " with the sentence naming the
+// suspects (blameSentence), or "the puzzle has more than one solution".
+// Empty when it has exactly one.
+std::string pastedPuzzleVerdict(std::string_view givens)
+{
+    switch (countSolutions(givens).kind) {
+    case SolutionKind::None:
+        return "the puzzle has no solution. " + blameSentence(givens, removeEachGiven(givens));
+    case SolutionKind::Multiple:
+        return "the puzzle has more than one solution";
+    case SolutionKind::Unique:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
 SudokuForm::SudokuForm(Canvas* canvas)
     : m_painter(canvas)
 {
@@ -247,6 +301,11 @@ void SudokuForm::miUndoClick()
 
 void SudokuForm::undo(bool automatic)
 {
+    if (automatic) {
+        ++m_automaticUndos;
+        if (m_contradictedCell == 0)
+            m_contradictedCell = m_state.CurrentCell;
+    }
     if (logging())
         m_actionLog.begin({ .action = UserAction::Undo, .automatic = automatic });
     // The engine records what it takes back as the Undo's steps and says
@@ -402,14 +461,43 @@ void SudokuForm::pastePuzzle(std::string_view text)
         miManualClick();
     if (before.manualPlus)
         miManualPlusClick();
-    if (const int refused = enterGivens(*this, puzzle)) {
-        const char given = puzzle[static_cast<std::size_t>(refused - 1)];
-        throw PuzzleEntryError(cellName(refused) + ": " + given + " cannot be entered here");
-    }
+    std::string givens = puzzle;
+    std::replace(givens.begin(), givens.end(), '.', EmptyCell);
+    m_contradictedCell = 0;
+    if (const int refused = enterGivens(*this, puzzle))
+        throw PuzzleEntryError(refusalMessage(givens, refused));
     if (pasted.position)
         switchOffCandidatesNotIn(*pasted.position);
-    m_pastedGivens = puzzle;
-    std::replace(m_pastedGivens.begin(), m_pastedGivens.end(), '.', EmptyCell);
+    m_pastedGivens = givens;
+    if (const int cell = m_contradictedCell) {
+        // Every given stands, yet one of them (typed over a digit the helper
+        // had found) left the board contradictory and the move was taken
+        // back: say so, with the board as it is.
+        const std::string verdict = pastedPuzzleVerdict(givens);
+        throw PuzzleEntryError(std::string("The board contradicted itself when the ")
+            + givens[static_cast<std::size_t>(cell - 1)] + " in " + cellName(cell) + " was entered"
+            + (verdict.empty() ? "" : ": " + verdict));
+    }
+}
+
+std::string SudokuForm::refusalMessage(std::string_view givens, int refused) const
+{
+    const char given = givens[static_cast<std::size_t>(refused - 1)];
+    std::string message = cellName(refused) + ": " + given + " cannot be entered here";
+    // The givens before it all stand: a clash with one of them is the whole story.
+    const std::string pasted
+        = clashes(givens, refused, given, "the pasted ", [refused](int other) { return other < refused; });
+    if (!pasted.empty())
+        return message + ": " + pasted;
+    std::string board(CellCount, EmptyCell);
+    for (int cell = 1; cell <= CellCount; ++cell)
+        board[static_cast<std::size_t>(cell - 1)] = m_state.Board(cell);
+    // Otherwise the digit it clashes with was found by the helper, or it was
+    // taken back at once (the automatic Undo).
+    const std::string found = clashes(board, refused, given, "the helper's ", [](int) { return true; });
+    const std::string verdict = pastedPuzzleVerdict(givens);
+    message += ": " + (found.empty() ? "the board contradicted itself and took it back" : found);
+    return verdict.empty() ? message : message + "; " + verdict;
 }
 
 void SudokuForm::switchOffCandidatesNotIn(const Grid& position)

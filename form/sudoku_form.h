@@ -69,6 +69,10 @@ public:
     Hint miHintClick();
     // The level of the last Hint (0 before the first, and after New).
     int hintLevel() const { return m_hintLevel; }
+    // How many placements have been taken back at once since the form was
+    // made because they left the board contradictory (the automatic Undo,
+    // "the board contradicted itself").
+    int automaticUndoCount() const { return m_automaticUndos; }
     // Whether the hint of the board as it is has a deduction to carry out
     // (Extra > Apply Hint is greyed otherwise).
     bool hintCanBeApplied() const;
@@ -141,7 +145,19 @@ public:
     // does not stay in its cell (refused, or taken back because it left a
     // cell without candidates) stops the paste there and throws
     // PuzzleEntryError "r2c5: 7 cannot be entered here"; the givens before
-    // it stay entered.
+    // it stay entered. The message goes on to say why: the pasted givens it
+    // clashes with ("...: the pasted 7 in r2c1 is in its row"), else the
+    // digit the helper found that it clashes with ("...: the helper's 7 in
+    // r8c5 is in its column") or that it was taken back ("...: the board
+    // contradicted itself and took it back"), then "; the puzzle has no
+    // solution. " and the suspects as Check Puzzle names them (see
+    // blameSentence in puzzle_check.h). A paste whose givens all stand but
+    // during which a given was taken back at once all the same (the
+    // automatic Undo: it was typed over a digit the helper had found) ends
+    // as usual, then throws PuzzleEntryError "The board contradicted itself
+    // when the 7 in r9c9 was entered: the puzzle has no solution. " and the
+    // suspects; the board stays as the paste left it, and Check Puzzle
+    // counts the pasted puzzle.
     // A pencil-mark grid (readPastedText in pencil_marks.h) is a position:
     // its cells of one digit are the givens, typed as above; then each
     // candidate the grid leaves out of an empty cell is switched off as a
@@ -151,9 +167,10 @@ public:
     // board and its candidates.
     void pastePuzzle(std::string_view text);
     // The message of Extra > Check Puzzle (see checkReport in puzzle_check.h):
-    // "no solution" with its plain reason where there is one, "exactly one
-    // solution; ..." with whether every digit on the board agrees with it, or
-    // "more than one solution". After a paste whose givens all went in, and
+    // "no solution" with its plain reason where there is one and the givens
+    // whose removal leaves exactly one solution, "exactly one solution; ..."
+    // with whether every digit on the board agrees with it, or "more than
+    // one solution". After a paste whose givens all went in, and
     // while every given cell still holds a digit, the solutions counted are
     // those of the pasted puzzle, so a wrong digit typed since is named;
     // otherwise those of the board itself.
@@ -166,6 +183,9 @@ public:
 
 private:
     void undo(bool automatic);
+    // The message of a paste stopped at the given in `refused`; `givens` is
+    // the pasted puzzle (' ' an empty cell).
+    std::string refusalMessage(std::string_view givens, int refused) const;
     // The candidates the grid leaves out of its empty cells switched off, as
     // Paste Puzzle does for a pencil-mark grid.
     void switchOffCandidatesNotIn(const Grid& position);
@@ -190,6 +210,12 @@ private:
     // The givens of the last complete paste (' ' for an empty cell), or
     // empty; New forgets them.
     std::string m_pastedGivens;
+    // How many times a placement has been taken back at once because it
+    // left the board contradictory (the automatic Undo).
+    int m_automaticUndos = 0;
+    // The cell typed into when the first automatic Undo since Paste Puzzle
+    // began came (0: none).
+    int m_contradictedCell = 0;
     // The level of the last Hint and the board it was asked on.
     int m_hintLevel = 0;
     Grid m_hintGrid {};

@@ -119,7 +119,51 @@ TEST_F(PasteAction, FailuresPrintAnErrorAndTheScriptGoesOn)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
         before + "error: 9 rows expected, found 7\n" + before + "error: Cannot open file " + missing + "\n"
-            + "error: r1c2: 5 cannot be entered here\n" + afterRefusal);
+            + "error: r1c2: 5 cannot be entered here: the pasted 5 in r1c1 is in its row and box\n"
+            + afterRefusal);
+}
+
+// A typo in a pasted puzzle: the paste's message and menu CheckPuzzle print
+// what the window's boxes say, naming the typo among the suspects.
+TEST_F(PasteAction, ATypoIsNamedByThePasteMessageAndByCheckPuzzle)
+{
+    const std::string easy
+        = "3..........5..9...2..5.4....2....7..16.....587.431.6.....89.1......67.8......5437";
+    std::string contradicted = easy; // the board contradicts itself at the given 7 in r9c9
+    contradicted[45] = '5';
+    std::string alone = easy; // in Manual, the givens stand alone
+    alone[28] = '5';
+    SudokuForm form;
+    startUp(form);
+    std::string expected;
+    for (const std::string& typo : { contradicted, alone }) {
+        try {
+            form.pastePuzzle(typo);
+        } catch (const std::exception& error) {
+            expected += "error: " + std::string(error.what()) + "\n";
+        }
+        expected += dumpState(form) + form.checkPuzzleReport() + "\n";
+        if (typo == contradicted)
+            form.miManualClick();
+    }
+    const Outcome run
+        = replayText("paste " + file("contradicted.txt", contradicted) + "\ndump\nmenu CheckPuzzle\n"
+            + "menu Manual\npaste " + file("alone.txt", alone) + "\ndump\nmenu CheckPuzzle\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected);
+    EXPECT_NE(
+        run.out.find("error: The board contradicted itself when the 7 in r9c9 was entered: the puzzle has "
+                     "no solution. Without the 5 in r6c1 (or the 7 in r8c6) it has exactly one;"),
+        std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nno solution. Without the 5 in r6c1 (or the 7 in r8c6) it has exactly one;"),
+        std::string::npos)
+        << run.out;
+    EXPECT_NE(
+        run.out.find("\nno solution. Without the 5 in r4c2 it has exactly one; without the 5 in r5c8 (or "
+                     "the 1 in r6c5) more than one.\n"),
+        std::string::npos)
+        << run.out;
 }
 
 // A text file is read whole or not at all: a second puzzle past the first

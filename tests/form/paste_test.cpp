@@ -150,11 +150,15 @@ TEST_F(Paste, AGivenThatDoesNotStayStopsThePasteWithItsName)
     const std::string dots72(72, '.');
     for (const Case& c : {
              // The second 5 of the row is refused.
-             Case {
-                 "55" + std::string(79, '.'), "r1c2: 5 cannot be entered here", "5" + std::string(80, '.') },
+             Case { "55" + std::string(79, '.'),
+                 "r1c2: 5 cannot be entered here: the pasted 5 in r1c1 is in its row and box",
+                 "5" + std::string(80, '.') },
              // The 8 leaves r1c9 without a candidate and is taken back at once.
              Case { "1234567" + std::string(10, '.') + "8" + std::string(63, '.'),
-                 "r2c9: 8 cannot be entered here", "1234567" + std::string(74, '.') },
+                 "r2c9: 8 cannot be entered here: the board contradicted itself and took it back; the "
+                 "puzzle has no solution. Without the 1 in r1c1 (or the 2 in r1c2, or the 3 in r1c3, or the "
+                 "4 in r1c4, or the 5 in r1c5, or the 6 in r1c6, or the 8 in r2c9) it has more than one.",
+                 "1234567" + std::string(74, '.') },
          }) {
         try {
             form.pastePuzzle(c.puzzle);

@@ -36,12 +36,18 @@ std::string with(std::string_view dotted, int cell, char ch)
     return result;
 }
 
+// Without the 7 or the 8 of "12345678.........9" r1c9 still has no digit;
+// without any other given there are many solutions.
+const std::string DeadCellBlame
+    = "Without the 1 in r1c1 (or the 2 in r1c2, or the 3 in r1c3, or the 4 in r1c4, or "
+      "the 5 in r1c5, or the 6 in r1c6, or the 9 in r2c9) it has more than one.";
+
 struct ReportCase
 {
     const char* name;
     std::string puzzle; // the digits counted
     std::string onBoard; // the digits compared
-    const char* report;
+    std::string report;
 };
 
 std::vector<ReportCase> reportCases()
@@ -55,10 +61,13 @@ std::vector<ReportCase> reportCases()
             "exactly one solution; r4c7 holds 3, the solution has 4" },
         { "board_with_right_digits_only", puzzle, with(Puzzle, 34, '4'),
             "exactly one solution; every digit on the board agrees with it" },
-        { "duplicate", with(Puzzle, 3, '5'), with(Puzzle, 3, '5'), "no solution: r1c1 and r1c3 both hold 5" },
+        { "duplicate", with(Puzzle, 3, '5'), with(Puzzle, 3, '5'),
+            "no solution: r1c1 and r1c3 both hold 5. Without the 5 in r1c3 it has exactly one." },
         { "dead_cell", "12345678.........9" + std::string(63, '.'),
-            "12345678.........9" + std::string(63, '.'), "no solution: r1c9 has no possible digit" },
-        { "none_only_by_search", with(Puzzle, 3, '1'), with(Puzzle, 3, '1'), "no solution" },
+            "12345678.........9" + std::string(63, '.'),
+            "no solution: r1c9 has no possible digit. " + DeadCellBlame },
+        { "none_only_by_search", with(Puzzle, 3, '1'), with(Puzzle, 3, '1'),
+            "no solution. Without the 1 in r1c3 it has exactly one." },
         { "empty_board", std::string(81, '.'), std::string(81, '.'), "more than one solution" },
         { "rectangle_left_open",
             "53467891267219534819834256785976.42.42685.79.713924856961537284287419635345286179",
@@ -124,7 +133,7 @@ TEST_F(FormCheck, ManualEntryCanLeaveADeadCellThatTheReportNames)
     // already stands in the row, column or box.
     form.miManualClick();
     typeGivens("12345678.........9" + std::string(63, '.'));
-    EXPECT_EQ(form.checkPuzzleReport(), "no solution: r1c9 has no possible digit");
+    EXPECT_EQ(form.checkPuzzleReport(), "no solution: r1c9 has no possible digit. " + DeadCellBlame);
 }
 
 TEST_F(FormCheck, CopyTextsShowTheBoardAndItsCandidates)

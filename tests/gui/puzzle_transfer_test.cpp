@@ -239,7 +239,9 @@ TEST_F(PuzzleTransfer, CheckPuzzleShowsWhetherTheBoardCanBeRight)
         { "a few givens", true, "53..7....6..195....98....6.8" + std::string(53, '.'),
             "more than one solution" },
         { "a cell without a possible digit", true, "12345678.........9" + std::string(63, '.'),
-            "no solution: r1c9 has no possible digit" },
+            "no solution: r1c9 has no possible digit. Without the 1 in r1c1 (or the 2 in r1c2, or the 3 in "
+            "r1c3, "
+            "or the 4 in r1c4, or the 5 in r1c5, or the 6 in r1c6, or the 9 in r2c9) it has more than one." },
     };
     for (const auto& c : cases) {
         action("miNew")->trigger();
@@ -262,8 +264,78 @@ TEST_F(PuzzleTransfer, CheckPuzzleNamesTwoEqualDigitsOfAnOpenedFile)
     dialogs.openAnswers = { writeFile("clash.sdk", puzzleFile(clash, {})) };
     action("miOpen")->trigger();
     action("miCheckPuzzle")->trigger();
-    EXPECT_EQ(dialogs.checkReports, QStringList({ "no solution: r1c1 and r1c3 both hold 5" }));
+    EXPECT_EQ(dialogs.checkReports,
+        QStringList(
+            { "no solution: r1c1 and r1c3 both hold 5. Without the 5 in r1c1 (or the 5 in r1c3) it has "
+              "more than one." }));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+// One-digit typos of an easy puzzle pasted from the clipboard, then Extra >
+// Check Puzzle: the error box of the paste, if any, and the Check Puzzle box.
+// In Manual the givens stand alone and Check Puzzle names the typo among the
+// givens whose removal leaves a solution; without it the helper solves along,
+// and a paste that made the board contradict itself says so, after which
+// Check Puzzle names the same suspects.
+TEST_F(PuzzleTransfer, CheckPuzzleNamesTheTypoOfAPastedPuzzle)
+{
+    const std::string easy
+        = "3..........5..9...2..5.4....2....7..16.....587.431.6.....89.1......67.8......5437";
+    const struct
+    {
+        const char* name;
+        bool manual;
+        int cell; // the typo
+        char digit;
+        QStringList errors;
+        QString report;
+    } cases[] = {
+        { "a typo alone to blame", true, 29, '5', {},
+            "no solution. Without the 5 in r4c2 it has exactly one; without the 5 in r5c8 (or the 1 in r6c5) "
+            "more "
+            "than one." },
+        { "a typo named with others", true, 38, '3', {},
+            "no solution. Without the 3 in r5c2 it has exactly one; without the 7 in r4c7 (or the 4 in r6c3, "
+            "or the "
+            "3 in r6c4, or the 1 in r6c5, or the 4 in r9c7) more than one." },
+        { "the board contradicted itself", false, 46, '5',
+            { "The board contradicted itself when the 7 in r9c9 was entered: the puzzle has no solution. "
+              "Without "
+              "the 5 in r6c1 (or the 7 in r8c6) it has exactly one; without the 3 in r1c1 (or the 2 in r3c1, "
+              "or "
+              "the 1 in r5c1, or the 8 in r7c4, or the 9 in r7c5, or the 6 in r8c5, or the 4 in r9c7, or the "
+              "3 in "
+              "r9c8, or the 7 in r9c9) more than one." },
+            "no solution. Without the 5 in r6c1 (or the 7 in r8c6) it has exactly one; without the 3 in r1c1 "
+            "(or "
+            "the 2 in r3c1, or the 1 in r5c1, or the 8 in r7c4, or the 9 in r7c5, or the 6 in r8c5, or the 4 "
+            "in "
+            "r9c7, or the 3 in r9c8, or the 7 in r9c9) more than one." },
+        // The paste stops; what stands on the board is the board's own puzzle.
+        { "a given taken back", false, 34, '6',
+            { "r6c5: 1 cannot be entered here: the board contradicted itself and took it back; the puzzle "
+              "has no "
+              "solution. Without the 6 in r4c7 it has more than one." },
+            "more than one solution" },
+        { "a clash with a pasted given", false, 1, '7',
+            { "r6c1: 7 cannot be entered here: the pasted 7 in r1c1 is in its column" },
+            "more than one solution" },
+    };
+    for (const auto& c : cases) {
+        action("miNew")->trigger();
+        if (c.manual)
+            action("miManual")->trigger();
+        std::string typo = easy;
+        typo[static_cast<std::size_t>(c.cell - 1)] = c.digit;
+        dialogs.errors.clear();
+        dialogs.checkReports.clear();
+        paste(asNineLinesWithZeros(typo));
+        EXPECT_EQ(dialogs.errors, c.errors) << c.name;
+        const std::string pasted = board();
+        action("miCheckPuzzle")->trigger();
+        EXPECT_EQ(dialogs.checkReports, QStringList({ c.report })) << c.name;
+        EXPECT_EQ(board(), pasted) << c.name << ": checking changes nothing";
+    }
 }
 
 TEST_F(PuzzleTransfer, PastePuzzleEntersTheGivensAsTypingThemDoes)
@@ -357,7 +429,8 @@ TEST_F(PuzzleTransfer, PasteStopsAtAGivenThatCannotBeEnteredAndNamesIt)
 {
     // Two 5s in the top row: the second is refused as a typed one is.
     paste("55" + std::string(79, '.'));
-    EXPECT_EQ(dialogs.errors, QStringList({ "r1c2: 5 cannot be entered here" }));
+    EXPECT_EQ(dialogs.errors,
+        QStringList({ "r1c2: 5 cannot be entered here: the pasted 5 in r1c1 is in its row and box" }));
     EXPECT_EQ(board(), "5" + std::string(80, '.'));
 }
 
