@@ -67,13 +67,15 @@ void BoardPainter::paintCell(int cell, const CellLook& look)
     if (!m_canvas || cell < 1 || cell > 81)
         return;
     Shown& shown = m_shown[cell - 1];
-    if (m_skipUnchanged && shown.known && shown.look == look)
+    const bool userInk
+        = m_userDigits && look.kind == CellLook::Kind::Digit && m_userDigits->isUsers(cell, look.digit);
+    if (m_skipUnchanged && shown.known && shown.look == look && shown.userInk == userInk)
         return;
-    drawCellPixels(cell, look);
-    shown = { true, look };
+    drawCellPixels(cell, look, userInk);
+    shown = { true, look, userInk };
 }
 
-void BoardPainter::drawCellPixels(int cell, const CellLook& look)
+void BoardPainter::drawCellPixels(int cell, const CellLook& look, bool userInk)
 {
     const Metrics& m = m_metrics;
     const int x = CellLeft(m, cell);
@@ -87,7 +89,7 @@ void BoardPainter::drawCellPixels(int cell, const CellLook& look)
         break;
     case CellLook::Kind::Digit:
         m_canvas->setFontSize(m.DigitFontSize);
-        m_canvas->setFontColor(Red);
+        m_canvas->setFontColor(userInk ? UserDigitInk : Red);
         m_canvas->textOut(x + m.DigitLeft, y + m.DigitTop, std::string(1, look.digit));
         break;
     case CellLook::Kind::Candidates:
