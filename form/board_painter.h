@@ -44,8 +44,14 @@ public:
 
     // Extra > Mark Givens: while set, a digit that `userDigits` says is the
     // user's is drawn in UserDigitInk; null (the default) draws every digit
-    // red. Changing it draws nothing: the caller paints the cells again.
+    // red. Changing it draws nothing: the caller draws the digits again.
     void setUserDigits(const UserDigits* userDigits) { m_userDigits = userDigits; }
+    // The digit of a filled cell, already drawn there, written again in the
+    // ink it has now. Only the text is written: its opaque box is the very
+    // box of the digit drawn before, so it covers that exactly, and nothing
+    // else of the cell changes (the erase box of a whole paint would reach
+    // into the thick grid line above the cell).
+    void repaintDigitInk(int cell, char digit);
 
     // Forget what the cells show: the next paint of every cell draws again.
     void invalidate() { m_shown.fill(Shown {}); }
@@ -59,6 +65,11 @@ public:
 
 private:
     void drawCellPixels(int cell, const CellLook& look, bool userInk);
+    bool drawnInUserInk(int cell, const CellLook& look) const
+    {
+        return m_userDigits && look.kind == CellLook::Kind::Digit && m_userDigits->isUsers(cell, look.digit);
+    }
+    void writeDigit(int cell, char digit, bool userInk);
 
     // What a cell last showed. The solver paints the same cell many times
     // over with the same look; drawing text is slow, so a cell whose pixels

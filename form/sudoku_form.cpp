@@ -395,10 +395,9 @@ void SudokuForm::miMarkGivensClick()
 
 void SudokuForm::repaintDigit(int cell)
 {
-    // Straight through the painter, so no solving run can start; the
-    // painter leaves alone a cell it knows to show the same already.
+    // Straight through the painter, so no solving run can start.
     if (!m_state.isEmpty(cell))
-        m_painter.paintCell(cell, { CellLook::Kind::Digit, m_state.Board(cell), 0 });
+        m_painter.repaintDigitInk(cell, m_state.Board(cell));
 }
 
 void SudokuForm::erasePrintFrame()

@@ -186,7 +186,7 @@ private:
     void switchOffCandidatesNotIn(const Grid& position);
     // Every given of a paste that stands in its cell is the user's.
     void markPastedGivens(std::string_view puzzle);
-    // A filled cell painted again as it stands, in the ink Mark Givens gives it.
+    // A filled cell's digit written again in the ink Mark Givens gives it.
     void repaintDigit(int cell);
     bool logging() const { return m_actionLog.enabled(); }
     // Begins an entry of the log while it is on.

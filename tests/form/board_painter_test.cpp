@@ -86,6 +86,17 @@ TEST_F(Painter, TheUsersDigitIsInkOnlyWhileMarkedAndStillTheSame)
     canvas.calls.clear();
     painter.paintCell(1, five);
     EXPECT_TRUE(canvas.contains("fontcolor red")) << "unmarked again: drawn again, in red";
+
+    // Switching the ink writes the digit alone over the one drawn before:
+    // no erase box, which would reach into the thick grid line above.
+    painter.setUserDigits(&users);
+    canvas.calls.clear();
+    painter.repaintDigitInk(1, '5');
+    EXPECT_EQ(canvas.calls,
+        (std::vector<std::string> { "brush white", "size 30", "fontcolor navy", "text 25,12 5" }));
+    canvas.calls.clear();
+    painter.paintCell(1, five);
+    EXPECT_TRUE(canvas.calls.empty()) << "the painter knows the cell shows its digit in navy";
 }
 
 TEST_F(Painter, TheFrameRunsAlongTheCellsGridLines)
