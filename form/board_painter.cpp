@@ -67,13 +67,37 @@ void BoardPainter::paintCell(int cell, const CellLook& look)
     if (!m_canvas || cell < 1 || cell > 81)
         return;
     Shown& shown = m_shown[cell - 1];
-    if (m_skipUnchanged && shown.known && shown.look == look)
+    const bool userInk = drawnInUserInk(cell, look);
+    if (m_skipUnchanged && shown.known && shown.look == look && shown.userInk == userInk)
         return;
-    drawCellPixels(cell, look);
-    shown = { true, look };
+    drawCellPixels(cell, look, userInk);
+    shown = { true, look, userInk };
 }
 
-void BoardPainter::drawCellPixels(int cell, const CellLook& look)
+void BoardPainter::repaintDigitInk(int cell, char digit)
+{
+    if (!m_canvas || cell < 1 || cell > 81)
+        return;
+    const CellLook look { CellLook::Kind::Digit, digit, 0 };
+    Shown& shown = m_shown[cell - 1];
+    const bool userInk = drawnInUserInk(cell, look);
+    if (m_skipUnchanged && shown.known && shown.look == look && shown.userInk == userInk)
+        return;
+    m_canvas->setBrushColor(White);
+    writeDigit(cell, digit, userInk);
+    if (shown.known && shown.look == look)
+        shown.userInk = userInk;
+}
+
+void BoardPainter::writeDigit(int cell, char digit, bool userInk)
+{
+    const Metrics& m = m_metrics;
+    m_canvas->setFontSize(m.DigitFontSize);
+    m_canvas->setFontColor(userInk ? UserDigitInk : Red);
+    m_canvas->textOut(CellLeft(m, cell) + m.DigitLeft, CellTop(m, cell) + m.DigitTop, std::string(1, digit));
+}
+
+void BoardPainter::drawCellPixels(int cell, const CellLook& look, bool userInk)
 {
     const Metrics& m = m_metrics;
     const int x = CellLeft(m, cell);
@@ -86,9 +110,7 @@ void BoardPainter::drawCellPixels(int cell, const CellLook& look)
     case CellLook::Kind::Blank:
         break;
     case CellLook::Kind::Digit:
-        m_canvas->setFontSize(m.DigitFontSize);
-        m_canvas->setFontColor(Red);
-        m_canvas->textOut(x + m.DigitLeft, y + m.DigitTop, std::string(1, look.digit));
+        writeDigit(cell, look.digit, userInk);
         break;
     case CellLook::Kind::Candidates:
         for (int d = 1; d <= 9; ++d) {

@@ -21,6 +21,7 @@ inline constexpr Color White { 255, 255, 255 };
 inline constexpr Color Black { 0, 0, 0 };
 inline constexpr Color Red { 255, 0, 0 };
 inline constexpr Color Green { 0, 128, 0 };
+inline constexpr Color Navy { 0, 0, 128 };
 
 struct Rect
 {

@@ -71,6 +71,12 @@ std::string dumpState(const SudokuForm& form)
         + " placed=" + std::to_string(s.PlacedCount())
         + " entry=" + (s.CandidateEntry ? "candidates" : "numbers") + " manual=" + (s.ManualMode ? "1" : "0")
         + " scan=" + (s.ManualScan ? "1" : "0") + "\n";
+    if (form.markGivens()) {
+        dump += "ink ";
+        for (int cell = 1; cell <= CellCount; ++cell)
+            dump += form.placedByUser(cell) ? s.Board(cell) : '-';
+        dump += '\n';
+    }
     return dump;
 }
 

@@ -52,6 +52,8 @@ int enterGivens(SudokuForm& form, std::string_view puzzle, OnRefusal onRefusal =
 // feed, then the line
 //   state move=<MoveCount> cell=<CurrentCell> placed=<PlacedCount> entry=<numbers|candidates> manual=<0|1>
 //   scan=<0|1>
+// and, while Extra > Mark Givens is on, the line
+//   ink <81 characters: the digit of each cell drawn in the user's ink, '-' for every other cell>
 std::string dumpState(const SudokuForm& form);
 
 } // namespace sudoku

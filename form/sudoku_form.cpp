@@ -65,6 +65,22 @@ std::string pastedPuzzleVerdict(std::string_view givens)
     }
     return {};
 }
+// Sets a flag for as long as it lives.
+class FlagSet
+{
+public:
+    explicit FlagSet(bool& flag)
+        : m_flag(flag)
+    {
+        m_flag = true;
+    }
+    ~FlagSet() { m_flag = false; }
+    FlagSet(const FlagSet&) = delete;
+    FlagSet& operator=(const FlagSet&) = delete;
+
+private:
+    bool& m_flag;
+};
 
 } // namespace
 
@@ -139,6 +155,9 @@ void SudokuForm::FormKeyUp(int virtualKey)
         if (!s.isEmpty(s.CurrentCell))
             logStep(StepKind::CellEmptied, StepCause::Deleted, s.CurrentCell);
         s.SetBoard(s.CurrentCell, EmptyCell);
+        // At once: in candidate entry the solver runs next and may put the
+        // same digit back, as its own.
+        m_userDigits.drop(s.CurrentCell);
         s.SetCellCandidates(s.CurrentCell, true);
         s.RebuildCandidates = true;
         s.Changed = false;
@@ -193,6 +212,9 @@ void SudokuForm::FormKeyUp(int virtualKey)
         }
         logStep(StepKind::Placement, StepCause::Typed, s.CurrentCell, ch - '0');
         s.SetBoard(s.CurrentCell, ch);
+        // Before the cell is painted; a digit that does not stand is
+        // emptied by the automatic Undo, which drops its mark.
+        m_userDigits.mark(s.CurrentCell, m_helpersKey ? EmptyCell : ch);
     }
     s.Changed = true;
     s.SetCellCandidates(s.CurrentCell, false);
@@ -292,6 +314,7 @@ void SudokuForm::miNewClick()
     s.MoveCount = 1;
     m_pastedGivens.clear();
     m_hintLevel = 0;
+    m_userDigits.clear();
 }
 
 void SudokuForm::miUndoClick()
@@ -313,12 +336,16 @@ void SudokuForm::undo(bool automatic)
     const UndoneMove undone = m_state.UndoMove();
     if (logging())
         m_actionLog.undone(undone);
+    m_userDigits.dropEmptyCells(m_state);
 }
 
 void SudokuForm::miContClick()
 {
     logAction(UserAction::Continue);
     ContinueCommand(m_state);
+    // A trial taken back restores a board that held every digit the user
+    // had put on it; whatever Continue leaves empty has no user's digit.
+    m_userDigits.dropEmptyCells(m_state);
 }
 
 Hint SudokuForm::miHintClick()
@@ -356,7 +383,7 @@ void SudokuForm::miApplyHintClick()
             if (s.CandidateEntry)
                 miNumbersClick();
             selectCell(*this, cell);
-            typeDigit(*this, digit);
+            typeHelpersDigit(digit);
         } else if (s.Candidates(cell, digit)) {
             if (!s.CandidateEntry)
                 miGmodeClick();
@@ -399,11 +426,32 @@ void SudokuForm::miRevealCellClick()
     if (candidateEntry)
         miNumbersClick();
     const std::size_t entry = m_actionLog.entries().size();
-    typeDigit(*this, digit);
+    typeHelpersDigit(digit);
     if (logging())
         m_actionLog.markRevealed(entry);
     if (candidateEntry)
         miGmodeClick();
+}
+
+void SudokuForm::typeHelpersDigit(int digit)
+{
+    const FlagSet helpers(m_helpersKey);
+    typeDigit(*this, digit);
+}
+
+void SudokuForm::miMarkGivensClick()
+{
+    m_markGivens = !m_markGivens;
+    m_painter.setUserDigits(m_markGivens ? &m_userDigits : nullptr);
+    for (int cell = 1; cell <= CellCount; ++cell)
+        repaintDigit(cell);
+}
+
+void SudokuForm::repaintDigit(int cell)
+{
+    // Straight through the painter, so no solving run can start.
+    if (!m_state.isEmpty(cell))
+        m_painter.repaintDigitInk(cell, m_state.Board(cell));
 }
 
 void SudokuForm::erasePrintFrame()
@@ -436,6 +484,8 @@ void SudokuForm::openPuzzleFile(const std::string& path)
         s.SetBoard(cell, contents.board[cell - 1]);
     for (int cell = 1; cell <= CellCount; ++cell)
         s.setCandidateMask(cell, contents.candidates[cell - 1]);
+    // The file does not say who placed a digit: all count as the user's.
+    m_userDigits.markBoard(s);
     s.StampMove();
     if (logging())
         m_actionLog.stamped(s.MoveCount);
@@ -466,6 +516,7 @@ void SudokuForm::pastePuzzle(std::string_view text)
     m_contradictedCell = 0;
     if (const int refused = enterGivens(*this, puzzle))
         throw PuzzleEntryError(refusalMessage(givens, refused));
+    markPastedGivens(puzzle);
     if (pasted.position)
         switchOffCandidatesNotIn(*pasted.position);
     m_pastedGivens = givens;
@@ -498,6 +549,20 @@ std::string SudokuForm::refusalMessage(std::string_view givens, int refused) con
     const std::string verdict = pastedPuzzleVerdict(givens);
     message += ": " + (found.empty() ? "the board contradicted itself and took it back" : found);
     return verdict.empty() ? message : message + "; " + verdict;
+}
+
+void SudokuForm::markPastedGivens(std::string_view puzzle)
+{
+    // The solver may have put a given in its cell before the given's key
+    // came (the key then changed nothing): pasted, it is the user's all
+    // the same.
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const char given = puzzle[static_cast<std::size_t>(cell - 1)];
+        if (isDigitChar(given) && m_state.Board(cell) == given && !m_userDigits.isUsers(cell, given)) {
+            m_userDigits.mark(cell, given);
+            repaintDigit(cell);
+        }
+    }
 }
 
 void SudokuForm::switchOffCandidatesNotIn(const Grid& position)

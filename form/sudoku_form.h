@@ -14,6 +14,7 @@
 #include "puzzle_file.h"
 #include "puzzle_state.h"
 #include "solving_loop.h"
+#include "user_digits.h"
 
 #include <string>
 #include <string_view>
@@ -93,6 +94,17 @@ public:
     // no solution", "more than one solution", the cell is not empty) and
     // changes nothing.
     void miRevealCellClick();
+    // Extra > Mark Givens, checkable, off at start. While on, the digits
+    // the user put on the board (typed in number entry, pasted, dropped,
+    // read from a file; see user_digits.h) are drawn in UserDigitInk, and
+    // those the helper found (the solving loop, Continue, Apply Hint, Reveal
+    // Cell) stay red. Switching it paints the digits again and changes
+    // nothing else; off, the board is drawn exactly as without it.
+    void miMarkGivensClick();
+    bool markGivens() const { return m_markGivens; }
+    // Whether the digit in the cell is one the user put there, as Mark
+    // Givens shows it; false for an empty cell.
+    bool placedByUser(int cell) const { return m_userDigits.isUsers(cell, m_state.Board(cell)); }
 
     // --- Geometry and painting ---
     // The outer height of the new window on a screen of this height; the
@@ -186,9 +198,16 @@ private:
     // The message of a paste stopped at the given in `refused`; `givens` is
     // the pasted puzzle (' ' an empty cell).
     std::string refusalMessage(std::string_view givens, int refused) const;
+    // A digit key released for the helper (Apply Hint, Reveal Cell): the
+    // user's own key path, but the digit it places is the helper's.
+    void typeHelpersDigit(int digit);
     // The candidates the grid leaves out of its empty cells switched off, as
     // Paste Puzzle does for a pencil-mark grid.
     void switchOffCandidatesNotIn(const Grid& position);
+    // Every given of a paste that stands in its cell is the user's.
+    void markPastedGivens(std::string_view puzzle);
+    // A filled cell's digit written again in the ink Mark Givens gives it.
+    void repaintDigit(int cell);
     bool logging() const { return m_actionLog.enabled(); }
     // Begins an entry of the log while it is on.
     void logAction(UserAction action, int cell = 0, int digit = 0);
@@ -219,6 +238,11 @@ private:
     // The level of the last Hint and the board it was asked on.
     int m_hintLevel = 0;
     Grid m_hintGrid {};
+    // The user's digits (Mark Givens), kept whether it is on or off.
+    UserDigits m_userDigits;
+    bool m_markGivens = false;
+    // Set while the helper releases a digit key: the digit is not the user's.
+    bool m_helpersKey = false;
 };
 
 } // namespace sudoku

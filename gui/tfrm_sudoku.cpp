@@ -90,6 +90,7 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
         { m_ui->miInstr, &SudokuForm::miInstrClick },
         { m_ui->miApplyHint, &SudokuForm::miApplyHintClick },
         { m_ui->miRevealCell, &SudokuForm::miRevealCellClick },
+        { m_ui->miMarkGivens, &SudokuForm::miMarkGivensClick },
     };
     for (const auto& item : formItems) {
         connect(item.action, &QAction::triggered, this,
@@ -168,6 +169,7 @@ void TFrmSudoku::showFormState()
     m_ui->miGmode->setChecked(checks.candidates);
     m_ui->miManual->setChecked(checks.manual);
     m_ui->miManualPlus->setChecked(checks.manualPlus);
+    m_ui->miMarkGivens->setChecked(m_form.markGivens());
     const HelpPicture help = m_form.helpPicture();
     m_ui->ImgAbout->setVisible(help == HelpPicture::About);
     m_ui->ImgInstr->setVisible(help == HelpPicture::Instructions);

@@ -179,9 +179,9 @@ per line; blank lines and lines starting with '#' are ignored:
                   PageUp, PageDown, End, Home, Left, Up, Right, Down, Delete;
                   any other word is a key that types no digit
   menu M          New, Undo, Continue, Manual, ManualScan, Numbers,
-                  Candidates, Hint, ApplyHint, RevealCell or CheckPuzzle;
-                  Hint prints the hint's line ("Hint: ..."), CheckPuzzle
-                  the Check Puzzle message
+                  Candidates, Hint, ApplyHint, RevealCell, CheckPuzzle or
+                  MarkGivens; Hint prints the hint's line ("Hint: ..."),
+                  CheckPuzzle the Check Puzzle message
   hint            the same as 'menu Hint'
   givens S        81 characters as for 'solve': select and key each given
   paste PATH      Edit > Paste Puzzle of the text in PATH (one puzzle, as a
@@ -192,7 +192,9 @@ per line; blank lines and lines starting with '#' are ignored:
   save PATH       File > Save to PATH (no dialog, no overwrite question)
   dump            the 18 lines of the puzzle file, then the line
                   "state move=M cell=C placed=P entry=numbers|candidates
-                  manual=0|1 scan=0|1"
+                  manual=0|1 scan=0|1", and while MarkGivens is on the
+                  line "ink D", D the 81 cells: the digit where it is the
+                  user's, '-' elsewhere
   steps           the log of the current puzzle so far: each action since
                   the last New or Open on a line of its own, ending in
                   (undone) when an Undo took it back, and its steps under

@@ -218,6 +218,10 @@ void performAction(SudokuForm& form, const Action& action, std::ostream& out)
                 // The text of the message box.
                 out << escapedText(form.checkPuzzleReport()) << '\n';
                 break;
+            case MenuItem::MarkGivens:
+                // Nothing to print: `dump` shows the user's ink while it is on.
+                form.miMarkGivensClick();
+                break;
             }
             break;
         case ActionKind::Givens:

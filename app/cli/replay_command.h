@@ -31,7 +31,8 @@ enum class MenuItem {
     Hint,
     ApplyHint,
     RevealCell,
-    CheckPuzzle
+    CheckPuzzle,
+    MarkGivens
 };
 
 template<typename Value> struct Named
@@ -53,7 +54,7 @@ inline constexpr std::array<Named<ActionKind>, 10> ActionNames { {
     { "paste", ActionKind::Paste },
 } };
 
-inline constexpr std::array<Named<MenuItem>, 11> MenuNames { {
+inline constexpr std::array<Named<MenuItem>, 12> MenuNames { {
     { "New", MenuItem::New },
     { "Undo", MenuItem::Undo },
     { "Continue", MenuItem::Continue },
@@ -65,6 +66,7 @@ inline constexpr std::array<Named<MenuItem>, 11> MenuNames { {
     { "ApplyHint", MenuItem::ApplyHint },
     { "RevealCell", MenuItem::RevealCell },
     { "CheckPuzzle", MenuItem::CheckPuzzle },
+    { "MarkGivens", MenuItem::MarkGivens },
 } };
 
 // The virtual-key code of a key token: "1".."9" are the main-keyboard digits,

@@ -248,6 +248,47 @@ TEST(Replay, HintRepeatedSaysWhereThenTheDeductionThenHowToApplyIt)
     EXPECT_NE(lines[5], lines[4]);
 }
 
+// Mark Givens draws nothing in a replay; its dump says which digits are the
+// user's while it is on, and is as before while it is off.
+TEST(Replay, MarkGivensShowsTheUsersDigitsInTheDumpWhileOn)
+{
+    // The 1s of r2c4, r3c7, r4c2 and r7c3 (cells 13, 25, 29, 57) leave r1c1
+    // the only place for a 1 in box 1, which the loop fills in.
+    const std::string ones = "select 13\nkey 1\nselect 25\nkey 1\nselect 29\nkey 1\nselect 57\nkey 1\n";
+    const Outcome plain = replayText(ones + "dump\n");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(plain.out.substr(0, 1), "1") << "the loop's 1 in r1c1";
+    std::string users(81, '-');
+    for (const int cell : { 13, 25, 29, 57 })
+        users[std::size_t(cell - 1)] = '1';
+    const Outcome run = replayText(ones + "menu MarkGivens\ndump\nmenu MarkGivens\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, plain.out + "ink " + users + "\n" + plain.out);
+
+    // Pasted, every given is the user's, also those the loop filled in
+    // before their keys came; typed, those stay the loop's.
+    const fs::path folder = fs::path(::testing::TempDir()) / "cli_mark_givens_test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string path = (folder / "solved.txt").string();
+    std::ofstream(path) << StuckSolved << "\n";
+    const Outcome run2
+        = replayText("menu MarkGivens\npaste " + path + "\ndump\nnew\ngivens " + StuckSolved + "\ndump\n");
+    ASSERT_EQ(run2.status, 0) << run2.err;
+    std::vector<std::string> inks;
+    std::istringstream lines(run2.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("ink ", 0) == 0)
+            inks.push_back(line.substr(4));
+    }
+    ASSERT_EQ(inks.size(), 2U) << run2.out;
+    EXPECT_EQ(inks[0], StuckSolved) << "pasted";
+    for (std::size_t i = 0; i < 81; ++i)
+        EXPECT_TRUE(inks[1][i] == StuckSolved[i] || inks[1][i] == '-') << i;
+    EXPECT_EQ(inks[1].back(), '-') << "typed: the loop filled in the last cell before its key";
+    fs::remove_all(folder);
+}
+
 TEST(Replay, SaveWritesWhatDumpShows)
 {
     const fs::path folder = fs::path(::testing::TempDir()) / "cli_save_test";

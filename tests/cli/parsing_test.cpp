@@ -152,6 +152,7 @@ TEST(ScriptLineParsing, ActionsAreReadWithTheirArguments)
         { "menu ApplyHint", menu(MenuItem::ApplyHint) },
         { "menu RevealCell", menu(MenuItem::RevealCell) },
         { "menu CheckPuzzle", menu(MenuItem::CheckPuzzle) },
+        { "menu MarkGivens", menu(MenuItem::MarkGivens) },
         { "open puzzles/Save1.sdk", file(ActionKind::Open, "puzzles/Save1.sdk") },
         { "save /tmp/x.sdk", file(ActionKind::Save, "/tmp/x.sdk") },
     };
@@ -203,10 +204,10 @@ TEST(ScriptLineParsing, MalformedLinesSayWhatIsWrong)
         { "key Shift Tab", "'key' takes one argument, not 2" },
         { "menu undo",
             "unknown menu item 'undo' (New, Undo, Continue, Manual, ManualScan, Numbers, Candidates, Hint, "
-            "ApplyHint, RevealCell or CheckPuzzle)" },
+            "ApplyHint, RevealCell, CheckPuzzle or MarkGivens)" },
         { "menu Print",
             "unknown menu item 'Print' (New, Undo, Continue, Manual, ManualScan, Numbers, Candidates, Hint, "
-            "ApplyHint, RevealCell or CheckPuzzle)" },
+            "ApplyHint, RevealCell, CheckPuzzle or MarkGivens)" },
         { "givens 123", "givens: 3 characters, expected 81" },
         { "givens " + dots(80) + "a", "givens: character 'a' at position 81 is not 1-9, '.' or '0'" },
         { "open", "'open' needs an argument" },
@@ -215,7 +216,7 @@ TEST(ScriptLineParsing, MalformedLinesSayWhatIsWrong)
         { "jump\xFF\x01", "unknown action 'jump\\xFF\\x01'" },
         { "menu \x1B[2J",
             "unknown menu item '\\x1B[2J' (New, Undo, Continue, Manual, ManualScan, Numbers, Candidates, "
-            "Hint, ApplyHint, RevealCell or CheckPuzzle)" },
+            "Hint, ApplyHint, RevealCell, CheckPuzzle or MarkGivens)" },
         { std::string("open a.sdk\0.txt", 15), "NUL byte at position 11" },
         { std::string("save x\0", 7), "NUL byte at position 7" },
         { std::string("# a comment \0", 13), "NUL byte at position 13" },

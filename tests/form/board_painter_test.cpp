@@ -53,6 +53,52 @@ TEST_F(Painter, CellEraseBoxesAndTextPositions)
     EXPECT_FALSE(canvas.contains("text 36,12 2"));
 }
 
+TEST_F(Painter, TheUsersDigitIsInkOnlyWhileMarkedAndStillTheSame)
+{
+    UserDigits users;
+    users.mark(1, '5');
+    const CellLook five { CellLook::Kind::Digit, '5', 0 };
+    const CellLook six { CellLook::Kind::Digit, '6', 0 };
+    painter.paintCell(1, five);
+    EXPECT_TRUE(canvas.contains("fontcolor red")) << "without the marks every digit is red";
+
+    // The look is the same, the ink is not: the cell is drawn again.
+    painter.setUserDigits(&users);
+    canvas.calls.clear();
+    painter.paintCell(1, five);
+    EXPECT_TRUE(canvas.contains("fontcolor navy"));
+    EXPECT_TRUE(canvas.contains("text 25,12 5"));
+    canvas.calls.clear();
+    painter.paintCell(1, five);
+    EXPECT_TRUE(canvas.calls.empty()) << "nothing changed";
+
+    // Another digit in the marked cell, and the marked digit in another cell, are red.
+    painter.paintCell(1, six);
+    EXPECT_TRUE(canvas.contains("fontcolor red"));
+    EXPECT_FALSE(canvas.contains("fontcolor navy"));
+    canvas.calls.clear();
+    painter.paintCell(2, five);
+    EXPECT_TRUE(canvas.contains("fontcolor red"));
+    EXPECT_FALSE(canvas.contains("fontcolor navy"));
+
+    painter.paintCell(1, five);
+    painter.setUserDigits(nullptr);
+    canvas.calls.clear();
+    painter.paintCell(1, five);
+    EXPECT_TRUE(canvas.contains("fontcolor red")) << "unmarked again: drawn again, in red";
+
+    // Switching the ink writes the digit alone over the one drawn before:
+    // no erase box, which would reach into the thick grid line above.
+    painter.setUserDigits(&users);
+    canvas.calls.clear();
+    painter.repaintDigitInk(1, '5');
+    EXPECT_EQ(canvas.calls,
+        (std::vector<std::string> { "brush white", "size 30", "fontcolor navy", "text 25,12 5" }));
+    canvas.calls.clear();
+    painter.paintCell(1, five);
+    EXPECT_TRUE(canvas.calls.empty()) << "the painter knows the cell shows its digit in navy";
+}
+
 TEST_F(Painter, TheFrameRunsAlongTheCellsGridLines)
 {
     painter.DrawCursor(11, Green);

@@ -90,8 +90,8 @@ TEST_F(HintActions, TheNewItemsComeAfterTheExtraMenusOwn)
     for (QAction* item : window.findChild<QMenu*>(QStringLiteral("MnExtra"))->actions())
         items << item->text();
     EXPECT_EQ(items,
-        QStringList(
-            { "Continue", "Check Puzzle", "Show Steps", "Hint", "Apply Hint", "Reveal Cell", "New Puzzle" }));
+        QStringList({ "Continue", "Check Puzzle", "Show Steps", "Hint", "Apply Hint", "Reveal Cell",
+            "Mark Givens", "New Puzzle" }));
     EXPECT_FALSE(action("miApplyHint")->isEnabled()) << "greyed at start";
     EXPECT_FALSE(applyHintOffered()) << "an empty board has no deduction";
 }

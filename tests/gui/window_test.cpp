@@ -204,11 +204,11 @@ TEST_F(Window, StartsWithNewDoneTheFullMenuAndHiddenHelp)
         QStringList({ "File: &New &Open... &Save... &Print... - &Exit",
             "Edit: &Undo - Paste Puzzle Copy Puzzle Copy Pencil Marks",
             "Entry: Manual Manual + Scan - Numbers* Candidates",
-            "Extra: Continue Check Puzzle Show Steps Hint Apply Hint Reveal Cell New Puzzle",
+            "Extra: Continue Check Puzzle Show Steps Hint Apply Hint Reveal Cell Mark Givens New Puzzle",
             "Help: About the software... Instructions..." }));
     for (const char* name : { "miNew", "miOpen", "miSave", "miprint", "miQuit", "miUndo", "miCont",
              "miPastePuzzle", "miCopyPuzzle", "miCopyPencilMarks", "miCheckPuzzle", "miShowSteps", "miHint",
-             "miApplyHint", "miRevealCell" })
+             "miApplyHint", "miRevealCell", "miMarkGivens" })
         EXPECT_TRUE(action(name)->shortcut().isEmpty()) << name;
 
     EXPECT_FALSE(child<QWidget>("ImgAbout")->isVisible());

@@ -19,6 +19,8 @@ std::string RecordingCanvas::colorName(Color c)
         return "red";
     if (c == Green)
         return "green";
+    if (c == Navy)
+        return "navy";
     return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
 }
 
