@@ -124,6 +124,21 @@ TEST_F(TypoPaste, AfterAContradictedPasteCheckPuzzleNamesTheSameSuspects)
     EXPECT_EQ(form.checkPuzzleReport(), "no solution. " + sentence);
 }
 
+// Calls `visit` with the cell and the digit of every one-digit typo of the
+// easy puzzle.
+template<typename Visit> void forEachTypo(Visit visit)
+{
+    for (int cell = 1; cell <= 81; ++cell) {
+        const char given = Easy[static_cast<std::size_t>(cell - 1)];
+        if (given == '.')
+            continue;
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            if (digit != given)
+                visit(cell, digit);
+        }
+    }
+}
+
 // Every one-digit typo of the easy puzzle, pasted as the window pastes it.
 // What each message names is checked against the board and the puzzle, and
 // whenever a message or Check Puzzle says there is no solution, the typo is
@@ -134,65 +149,57 @@ TEST(TypoTable, EveryTypoOfAnEasyPuzzleIsNamedWhenItLeavesNoSolution)
     startUp(form);
     int stopped = 0;
     int noSolution = 0;
-    for (int cell = 1; cell <= 81; ++cell) {
-        const char given = Easy[static_cast<std::size_t>(cell - 1)];
-        if (given == '.')
-            continue;
-        for (char digit = '1'; digit <= '9'; ++digit) {
-            if (digit == given)
-                continue;
-            const std::string puzzle = typoOf(cell, digit);
-            const std::string typo = std::string("the ") + digit + " in " + cellName(cell);
-            const std::string name = cellName(cell) + "=" + digit;
-            const bool none = countSolutions(onBoard(puzzle)).kind == SolutionKind::None;
-            noSolution += none ? 1 : 0;
-            const int undosBefore = form.automaticUndoCount();
-            const std::optional<std::string> message = paste(form, puzzle);
-            if (!message) {
-                EXPECT_EQ(form.automaticUndoCount(), undosBefore) << name << ": no silent contradiction";
-            } else if (!message->starts_with("The board contradicted itself")) {
-                ++stopped;
-                const int refused = cellNamed(*message);
-                EXPECT_TRUE(message->starts_with(cellName(refused) + ": "
-                    + puzzle[static_cast<std::size_t>(refused - 1)] + " cannot be entered here: "))
-                    << *message;
-                EXPECT_NE(form.state().Board(refused), puzzle[static_cast<std::size_t>(refused - 1)]);
-                // "the pasted 7 in r1c1": a given before it, of its digit, in one of its units;
-                // "the helper's 5 in r6c6": no given, the helper's digit on the board.
-                for (const std::string prefix : { "the pasted ", "the helper's " }) {
-                    for (std::size_t at = message->find(prefix); at != std::string::npos;
-                         at = message->find(prefix, at + 1)) {
-                        const char named = (*message)[at + prefix.size()];
-                        const int other
-                            = cellNamed(std::string_view(*message).substr(at + prefix.size() + 5));
-                        EXPECT_EQ(named, puzzle[static_cast<std::size_t>(refused - 1)]) << *message;
-                        EXPECT_EQ(form.state().Board(other), named) << *message;
-                        if (prefix == "the pasted ") {
-                            EXPECT_LT(other, refused) << *message;
-                            EXPECT_EQ(puzzle[static_cast<std::size_t>(other - 1)], named) << *message;
-                        } else {
-                            EXPECT_EQ(puzzle[static_cast<std::size_t>(other - 1)], '.') << *message;
-                        }
+    forEachTypo([&](int cell, char digit) {
+        const std::string puzzle = typoOf(cell, digit);
+        const std::string typo = std::string("the ") + digit + " in " + cellName(cell);
+        const std::string name = cellName(cell) + "=" + digit;
+        const bool none = countSolutions(onBoard(puzzle)).kind == SolutionKind::None;
+        noSolution += none ? 1 : 0;
+        const int undosBefore = form.automaticUndoCount();
+        const std::optional<std::string> message = paste(form, puzzle);
+        if (!message) {
+            EXPECT_EQ(form.automaticUndoCount(), undosBefore) << name << ": no silent contradiction";
+        } else if (!message->starts_with("The board contradicted itself")) {
+            ++stopped;
+            const int refused = cellNamed(*message);
+            EXPECT_TRUE(message->starts_with(cellName(refused) + ": "
+                + puzzle[static_cast<std::size_t>(refused - 1)] + " cannot be entered here: "))
+                << *message;
+            EXPECT_NE(form.state().Board(refused), puzzle[static_cast<std::size_t>(refused - 1)]);
+            // "the pasted 7 in r1c1": a given before it, of its digit, in one of its units;
+            // "the helper's 5 in r6c6": no given, the helper's digit on the board.
+            for (const std::string prefix : { "the pasted ", "the helper's " }) {
+                for (std::size_t at = message->find(prefix); at != std::string::npos;
+                     at = message->find(prefix, at + 1)) {
+                    const char named = (*message)[at + prefix.size()];
+                    const int other = cellNamed(std::string_view(*message).substr(at + prefix.size() + 5));
+                    EXPECT_EQ(named, puzzle[static_cast<std::size_t>(refused - 1)]) << *message;
+                    EXPECT_EQ(form.state().Board(other), named) << *message;
+                    if (prefix == "the pasted ") {
+                        EXPECT_LT(other, refused) << *message;
+                        EXPECT_EQ(puzzle[static_cast<std::size_t>(other - 1)], named) << *message;
+                    } else {
+                        EXPECT_EQ(puzzle[static_cast<std::size_t>(other - 1)], '.') << *message;
                     }
                 }
-                // A clash with a pasted given is the whole story; any other says why.
-                EXPECT_NE(message->find("the pasted ") == std::string::npos,
-                    message->find("the puzzle has no solution. ") == std::string::npos)
-                    << *message;
             }
-            if (message && message->find("no solution") != std::string::npos) {
-                EXPECT_TRUE(none) << *message;
-                EXPECT_TRUE(message->ends_with("the puzzle has no solution. "
-                    + blameSentence(onBoard(puzzle), removeEachGiven(onBoard(puzzle)))))
-                    << *message;
-                EXPECT_NE(message->find(typo), std::string::npos) << name << ": " << *message;
-            }
-            const std::string report = form.checkPuzzleReport();
-            if (report.starts_with("no solution")) {
-                EXPECT_NE(report.find(typo), std::string::npos) << name << ": " << report;
-            }
+            // A clash with a pasted given is the whole story; any other says why.
+            EXPECT_NE(message->find("the pasted ") == std::string::npos,
+                message->find("the puzzle has no solution. ") == std::string::npos)
+                << *message;
         }
-    }
+        if (message && message->find("no solution") != std::string::npos) {
+            EXPECT_TRUE(none) << *message;
+            EXPECT_TRUE(message->ends_with("the puzzle has no solution. "
+                + blameSentence(onBoard(puzzle), removeEachGiven(onBoard(puzzle)))))
+                << *message;
+            EXPECT_NE(message->find(typo), std::string::npos) << name << ": " << *message;
+        }
+        const std::string report = form.checkPuzzleReport();
+        if (report.starts_with("no solution")) {
+            EXPECT_NE(report.find(typo), std::string::npos) << name << ": " << report;
+        }
+    });
     EXPECT_GT(stopped, 0);
     EXPECT_GT(noSolution, 0);
 }
@@ -205,33 +212,24 @@ TEST(TypoTable, InManualCheckPuzzleNamesEveryTypoThatLeavesNoSolution)
     SudokuForm form;
     startUp(form);
     form.miManualClick();
-    for (int cell = 1; cell <= 81; ++cell) {
-        const char given = Easy[static_cast<std::size_t>(cell - 1)];
-        if (given == '.')
-            continue;
-        for (char digit = '1'; digit <= '9'; ++digit) {
-            if (digit == given)
-                continue;
-            const std::string puzzle = typoOf(cell, digit);
-            const std::string name = cellName(cell) + "=" + digit;
-            const std::optional<std::string> message = paste(form, puzzle);
-            if (message) {
-                EXPECT_NE(message->find(": the pasted "), std::string::npos) << name << ": " << *message;
-                continue;
-            }
-            const std::string report = form.checkPuzzleReport();
-            const SolutionKind kind = countSolutions(onBoard(puzzle)).kind;
-            EXPECT_EQ(report.starts_with("no solution"), kind == SolutionKind::None)
-                << name << ": " << report;
-            if (kind == SolutionKind::None) {
-                const std::vector<int> suspects = suspectGivens(onBoard(puzzle));
-                EXPECT_NE(std::find(suspects.begin(), suspects.end(), cell), suspects.end()) << name;
-                EXPECT_NE(
-                    report.find(std::string("the ") + digit + " in " + cellName(cell)), std::string::npos)
-                    << name << ": " << report;
-            }
+    forEachTypo([&](int cell, char digit) {
+        const std::string puzzle = typoOf(cell, digit);
+        const std::string name = cellName(cell) + "=" + digit;
+        const std::optional<std::string> message = paste(form, puzzle);
+        if (message) {
+            EXPECT_NE(message->find(": the pasted "), std::string::npos) << name << ": " << *message;
+            return;
         }
-    }
+        const std::string report = form.checkPuzzleReport();
+        const SolutionKind kind = countSolutions(onBoard(puzzle)).kind;
+        EXPECT_EQ(report.starts_with("no solution"), kind == SolutionKind::None) << name << ": " << report;
+        if (kind == SolutionKind::None) {
+            const std::vector<int> suspects = suspectGivens(onBoard(puzzle));
+            EXPECT_NE(std::find(suspects.begin(), suspects.end(), cell), suspects.end()) << name;
+            EXPECT_NE(report.find(std::string("the ") + digit + " in " + cellName(cell)), std::string::npos)
+                << name << ": " << report;
+        }
+    });
 }
 
 } // namespace
