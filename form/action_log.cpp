@@ -47,6 +47,17 @@ void ActionLog::markRevealed(std::size_t index)
     }
 }
 
+void ActionLog::markByApplyHint(std::size_t first)
+{
+    for (std::size_t index = first; index < m_entries.size(); ++index) {
+        ActionEntry& entry = m_entries[index];
+        if (entry.action == UserAction::Digit || entry.action == UserAction::Candidate) {
+            entry.byApplyHint = true;
+            ++m_revision;
+        }
+    }
+}
+
 void ActionLog::dropLastEntry()
 {
     if (!m_entries.empty() && m_entries.back().firstStep == m_steps.size()) {
@@ -111,13 +122,15 @@ std::string actionText(const ActionEntry& entry)
     case UserAction::Digit:
         if (entry.digit == 0)
             return "key without a digit in " + cellName(entry.cell);
+        if (entry.byApplyHint)
+            return digitWord(entry.digit) + " placed by Apply Hint in " + cellName(entry.cell);
         return digitWord(entry.digit) + (entry.revealed ? " revealed in " : " typed in ")
             + cellName(entry.cell);
     case UserAction::Candidate:
         if (entry.digit == 0)
             return "key without a digit in " + cellName(entry.cell);
-        return "candidate " + digitWord(entry.digit)
-            + (entry.switchedOn ? " switched on in " : " switched off in ") + cellName(entry.cell);
+        return "candidate " + digitWord(entry.digit) + (entry.switchedOn ? " switched on" : " switched off")
+            + (entry.byApplyHint ? " by Apply Hint in " : " in ") + cellName(entry.cell);
     case UserAction::Delete:
         return cellName(entry.cell) + " deleted";
     case UserAction::Continue:

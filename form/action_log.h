@@ -47,6 +47,7 @@ struct ActionEntry
     bool switchedOn = false; // Candidate: the candidate was switched on
     bool automatic = false; // Undo: taken back by the digit key itself
     bool revealed = false; // Digit: the solution's digit, typed by Extra > Reveal Cell
+    bool byApplyHint = false; // Digit, Candidate: a key Extra > Apply Hint released
     std::string fileName {}; // Open: the file's name without its folder
     int move = 0; // the move number it was stamped with; 0 while not stamped
     bool undone = false; // an Undo took its changes back
@@ -80,6 +81,9 @@ public:
     // Digit: entry `index`, if there is one, typed the solution's digit for
     // Extra > Reveal Cell.
     void markRevealed(std::size_t index);
+    // Digit and Candidate: the entries from `first` on are keys Extra >
+    // Apply Hint released.
+    void markByApplyHint(std::size_t first);
     // Forgets the last entry when it turned out to change nothing.
     void dropLastEntry();
     // Records a step of the current entry (the form's own: a typed digit, a
@@ -101,7 +105,8 @@ private:
 // --- Reading the log ---
 
 // The entry's own line, e.g. "7 typed in r3c5", "7 revealed in r3c5",
-// "candidate 4 switched off in r3c5", "r3c5 deleted", "Continue", "Open
+// "7 placed by Apply Hint in r3c5", "candidate 4 switched off in r3c5",
+// "candidate 4 switched off by Apply Hint in r3c5", "r3c5 deleted", "Continue", "Open
 // Save1.sdk", "New", "Undo", "Undo (the board contradicted itself)".
 std::string actionText(const ActionEntry& entry);
 

@@ -374,6 +374,7 @@ void SudokuForm::miApplyHintClick()
     PuzzleState& s = m_state;
     const bool candidateEntry = s.CandidateEntry;
     bool eliminated = false;
+    const std::size_t firstEntry = m_actionLog.entries().size();
     for (const Change& change : h.deduction->changes) {
         const int cell = change.cell;
         const int digit = change.digit;
@@ -405,6 +406,9 @@ void SudokuForm::miApplyHintClick()
         if (logging())
             m_actionLog.stamped(s.MoveCount);
     }
+    // The story says whose keys these were.
+    if (logging())
+        m_actionLog.markByApplyHint(firstEntry);
 }
 
 void SudokuForm::miRevealCellClick()

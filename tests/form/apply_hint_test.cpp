@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace sudoku {
 namespace {
@@ -81,8 +82,23 @@ TEST_F(ApplyHint, CarriesOutTheDeductionAsOneMoveThatUndoTakesBack)
         const std::string before = position(form);
         const std::string boardBefore = boardString(form.state());
         const int moves = form.state().MoveCount;
+        const std::size_t entriesBefore = form.actionLog().entries().size();
 
         form.miApplyHintClick();
+
+        // The story has one entry per change, each said as Apply Hint's.
+        std::vector<std::string> expectedEntries;
+        for (const Change& change : hint.deduction->changes) {
+            expectedEntries.push_back(change.kind == Change::Kind::Placement
+                    ? std::string(1, digitChar(change.digit)) + " placed by Apply Hint in "
+                        + cellName(change.cell)
+                    : "candidate " + std::string(1, digitChar(change.digit))
+                        + " switched off by Apply Hint in " + cellName(change.cell));
+        }
+        std::vector<std::string> entryTexts;
+        for (std::size_t i = entriesBefore; i < form.actionLog().entries().size(); ++i)
+            entryTexts.push_back(actionText(form.actionLog().entries()[i]));
+        EXPECT_EQ(entryTexts, expectedEntries) << c.name;
 
         const PuzzleState& s = form.state();
         bool placed = false;
