@@ -21,7 +21,10 @@ class PasteAction : public ::testing::Test
 {
 protected:
     PasteAction()
-        : m_folder(fs::path(::testing::TempDir()) / "cli_paste_action_test")
+        // A folder of each test's own: ctest runs the tests side by side.
+        : m_folder(fs::path(::testing::TempDir())
+            / ("cli_paste_action_"
+                + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
     {
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
@@ -108,8 +111,7 @@ TEST_F(PasteAction, FailuresPrintAnErrorAndTheScriptGoesOn)
         "123456789\n456789123\n789123456\n234567891\n"
         "567891234\n891234567\n345678912\n");
     const std::string refused = file("refused.txt", "55" + std::string(79, '.') + "\n");
-    const std::string missing
-        = (fs::path(::testing::TempDir()) / "cli_paste_action_test" / "none.txt").string();
+    const std::string missing = (fs::path(refused).parent_path() / "none.txt").string();
     const Outcome run = replayText("select 1\nkey 9\ndump\npaste " + sevenRows + "\ndump\npaste " + missing
         + "\npaste " + refused + "\ndump\n");
     // Bad text and a missing file change nothing; the refused given leaves
