@@ -371,41 +371,24 @@ void SudokuForm::miApplyHintClick()
     const Hint h = hint();
     if (!h.deduction || h.deduction->changes.empty())
         return;
-    PuzzleState& s = m_state;
-    const bool candidateEntry = s.CandidateEntry;
+    const bool candidateEntry = m_state.CandidateEntry;
     bool eliminated = false;
     const std::size_t firstEntry = m_actionLog.entries().size();
     for (const Change& change : h.deduction->changes) {
-        const int cell = change.cell;
-        const int digit = change.digit;
-        if (!s.isEmpty(cell))
+        if (!m_state.isEmpty(change.cell))
             continue;
         if (change.kind == Change::Kind::Placement) {
-            if (s.CandidateEntry)
-                miNumbersClick();
-            selectCell(*this, cell);
-            typeHelpersDigit(digit);
-        } else if (s.Candidates(cell, digit)) {
-            if (!s.CandidateEntry)
-                miGmodeClick();
-            selectCell(*this, cell);
-            typeDigit(*this, digit);
-            eliminated = true;
+            setCandidateEntry(false);
+            selectCell(*this, change.cell);
+            typeHelpersDigit(change.digit);
+        } else {
+            eliminated = switchOffCandidate(change.cell, change.digit) || eliminated;
         }
     }
-    if (s.CandidateEntry != candidateEntry) {
-        if (candidateEntry)
-            miGmodeClick();
-        else
-            miNumbersClick();
-    }
-    // Candidate keys join the next move; the deduction's eliminations are a
-    // move of their own.
-    if (eliminated) {
-        s.StampMove();
-        if (logging())
-            m_actionLog.stamped(s.MoveCount);
-    }
+    setCandidateEntry(candidateEntry);
+    // The deduction's eliminations are a move of their own.
+    if (eliminated)
+        stampCandidateKeys();
     // The story says whose keys these were.
     if (logging())
         m_actionLog.markByApplyHint(firstEntry);
@@ -417,24 +400,56 @@ void SudokuForm::miRevealCellClick()
     const int cell = s.CurrentCell;
     if (!s.isEmpty(cell))
         throw RunTimeError("Reveal Cell: " + cellName(cell) + " is not empty");
-    std::string board(CellCount, EmptyCell);
-    for (int at = 1; at <= CellCount; ++at)
-        board[static_cast<std::size_t>(at - 1)] = s.Board(at);
-    const SolutionCount count = countSolutions(board);
+    const SolutionCount count = countSolutions(windowBoard());
     if (count.kind == SolutionKind::None)
         throw RunTimeError("Reveal Cell: this puzzle has no solution");
     if (count.kind == SolutionKind::Multiple)
         throw RunTimeError("Reveal Cell: this puzzle has more than one solution");
     const int digit = count.solution[static_cast<std::size_t>(cell - 1)] - '0';
     const bool candidateEntry = s.CandidateEntry;
-    if (candidateEntry)
-        miNumbersClick();
+    setCandidateEntry(false);
     const std::size_t entry = m_actionLog.entries().size();
     typeHelpersDigit(digit);
     if (logging())
         m_actionLog.markRevealed(entry);
-    if (candidateEntry)
+    setCandidateEntry(candidateEntry);
+}
+
+void SudokuForm::setCandidateEntry(bool on)
+{
+    if (m_state.CandidateEntry == on)
+        return;
+    if (on)
         miGmodeClick();
+    else
+        miNumbersClick();
+}
+
+bool SudokuForm::switchOffCandidate(int cell, int digit)
+{
+    // What the solver has already done needs no key.
+    if (!m_state.isEmpty(cell) || !m_state.Candidates(cell, digit))
+        return false;
+    setCandidateEntry(true);
+    selectCell(*this, cell);
+    typeDigit(*this, digit);
+    return true;
+}
+
+void SudokuForm::stampCandidateKeys()
+{
+    // Candidate keys join the next move unless stamped.
+    m_state.StampMove();
+    if (logging())
+        m_actionLog.stamped(m_state.MoveCount);
+}
+
+std::string SudokuForm::windowBoard() const
+{
+    std::string board(CellCount, EmptyCell);
+    for (int cell = 1; cell <= CellCount; ++cell)
+        board[static_cast<std::size_t>(cell - 1)] = m_state.Board(cell);
+    return board;
 }
 
 void SudokuForm::typeHelpersDigit(int digit)
@@ -544,9 +559,7 @@ std::string SudokuForm::refusalMessage(std::string_view givens, int refused) con
         = clashes(givens, refused, given, "the pasted ", [refused](int other) { return other < refused; });
     if (!pasted.empty())
         return message + ": " + pasted;
-    std::string board(CellCount, EmptyCell);
-    for (int cell = 1; cell <= CellCount; ++cell)
-        board[static_cast<std::size_t>(cell - 1)] = m_state.Board(cell);
+    const std::string board = windowBoard();
     // Otherwise the digit it clashes with was found by the helper, or it was
     // taken back at once (the automatic Undo).
     const std::string found = clashes(board, refused, given, "the helper's ", [](int) { return true; });
@@ -571,43 +584,25 @@ void SudokuForm::markPastedGivens(std::string_view puzzle)
 
 void SudokuForm::switchOffCandidatesNotIn(const Grid& position)
 {
-    PuzzleState& s = m_state;
-    const bool candidateEntry = s.CandidateEntry;
+    const bool candidateEntry = m_state.CandidateEntry;
     bool switched = false;
     for (int cell = 1; cell <= CellCount; ++cell) {
         if (!position.isEmpty(cell))
             continue;
         for (int digit = 1; digit <= DigitCount; ++digit) {
-            // What the solver has already done, or a candidate the grid
-            // keeps, needs no key.
-            if (position.hasCandidate(cell, digit) || !s.isEmpty(cell) || !s.Candidates(cell, digit))
-                continue;
-            if (!s.CandidateEntry)
-                miGmodeClick();
-            selectCell(*this, cell);
-            typeDigit(*this, digit);
-            switched = true;
+            if (!position.hasCandidate(cell, digit))
+                switched = switchOffCandidate(cell, digit) || switched;
         }
     }
-    if (s.CandidateEntry != candidateEntry) {
-        if (candidateEntry)
-            miGmodeClick();
-        else
-            miNumbersClick();
-    }
-    // Candidate keys join the next move; the grid's are a move of their own.
-    if (switched) {
-        s.StampMove();
-        if (logging())
-            m_actionLog.stamped(s.MoveCount);
-    }
+    setCandidateEntry(candidateEntry);
+    // The grid's candidate keys are a move of their own.
+    if (switched)
+        stampCandidateKeys();
 }
 
 std::string SudokuForm::checkPuzzleReport() const
 {
-    std::string board(CellCount, EmptyCell);
-    for (int cell = 1; cell <= CellCount; ++cell)
-        board[static_cast<std::size_t>(cell - 1)] = m_state.Board(cell);
+    const std::string board = windowBoard();
     bool givensStand = !m_pastedGivens.empty();
     for (std::size_t i = 0; givensStand && i < m_pastedGivens.size(); ++i)
         givensStand = m_pastedGivens[i] == EmptyCell || board[i] != EmptyCell;

@@ -201,6 +201,17 @@ private:
     // A digit key released for the helper (Apply Hint, Reveal Cell): the
     // user's own key path, but the digit it places is the helper's.
     void typeHelpersDigit(int digit);
+    // Entry > Numbers or Entry > Candidates, as the user would choose it,
+    // unless the entry mode is that already.
+    void setCandidateEntry(bool on);
+    // A candidate of an empty cell switched off as the user would: a click
+    // and its digit key in candidate entry. False, and no key, when the
+    // cell is filled or the candidate is off already.
+    bool switchOffCandidate(int cell, int digit);
+    // Stamps the candidate keys before it as a move of their own.
+    void stampCandidateKeys();
+    // The board as 81 characters, ' ' for an empty cell.
+    std::string windowBoard() const;
     // The candidates the grid leaves out of its empty cells switched off, as
     // Paste Puzzle does for a pencil-mark grid.
     void switchOffCandidatesNotIn(const Grid& position);
