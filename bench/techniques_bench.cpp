@@ -10,13 +10,13 @@
 // deduction at a stuck point.
 
 #include "bench_support.h"
-#include "cell_geometry.h"
 #include "grid.h"
+#include "grid_singles.h"
 #include "puzzle_collection.h"
+#include "state_position.h"
 #include "techniques/technique_table.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -25,63 +25,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using sudoku::CandidateMask;
-using sudoku::CellCount;
-
-void place(sudoku::Grid& position, int cell, int digit)
-{
-    position.board[cell - 1] = sudoku::digitChar(digit);
-    position.candidates[cell - 1] = 0;
-    for (int other = 1; other <= CellCount; ++other) {
-        if (sudoku::rowOf(other) == sudoku::rowOf(cell) || sudoku::columnOf(other) == sudoku::columnOf(cell)
-            || sudoku::boxIndexOf(other) == sudoku::boxIndexOf(cell))
-            position.candidates[other - 1] &= static_cast<CandidateMask>(~sudoku::digitBit(digit));
-    }
-}
-
-bool placeSingle(sudoku::Grid& position)
-{
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        const CandidateMask candidates = position.candidatesOf(cell);
-        if (position.isEmpty(cell) && std::has_single_bit(static_cast<unsigned>(candidates))) {
-            place(position, cell, std::countr_zero(static_cast<unsigned>(candidates)) + 1);
-            return true;
-        }
-    }
-    for (int kind = 1; kind <= 3; ++kind) {
-        for (int index = 0; index < 9; ++index) {
-            const sudoku::UnitCells cells = sudoku::unitCells(
-                { static_cast<sudoku::UnitKind>(kind), static_cast<std::uint8_t>(index) });
-            for (int digit = 1; digit <= sudoku::DigitCount; ++digit) {
-                int only = 0;
-                int count = 0;
-                for (const int cell : cells) {
-                    if (position.hasCandidate(cell, digit)) {
-                        only = cell;
-                        ++count;
-                    }
-                }
-                if (count == 1) {
-                    place(position, only, digit);
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
-
-sudoku::Grid fromGivens(const std::string& puzzle)
-{
-    sudoku::Grid position;
-    position.board.fill(sudoku::EmptyCell);
-    position.candidates.fill(sudoku::AllCandidates);
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        if (sudoku::isDigitChar(puzzle[cell - 1]))
-            place(position, cell, puzzle[cell - 1] - '0');
-    }
-    return position;
-}
 
 } // namespace
 
@@ -93,9 +36,9 @@ int main()
         int solved = 0;
         const Clock::time_point start = Clock::now();
         for (const std::string& puzzle : puzzles) {
-            sudoku::Grid position = fromGivens(puzzle);
+            sudoku::Grid position = sudoku::givensPosition(puzzle);
             while (true) {
-                while (placeSingle(position)) { }
+                while (sudoku::test::placeSingle(position)) { }
                 if (std::all_of(position.board.begin(), position.board.end(), sudoku::isDigitChar)) {
                     ++solved;
                     break;
@@ -109,7 +52,7 @@ int main()
                 sudoku::applyDeduction(position, *deduction);
                 for (const sudoku::Change& change : deduction->changes) {
                     if (change.kind == sudoku::Change::Kind::Placement)
-                        place(position, change.cell, change.digit);
+                        sudoku::test::placeDigit(position, change.cell, change.digit);
                 }
             }
         }

@@ -4,6 +4,7 @@
 
 #include "deduction.h"
 #include "engine_fixtures.h"
+#include "grid_singles.h"
 #include "solution_counter.h"
 #include "techniques/technique_table.h"
 
@@ -19,50 +20,8 @@ namespace {
 
 using human::humanTechniques;
 
-// Fills the cell and takes the digit out of its peers' candidates.
-void place(Grid& position, int cell, int digit)
-{
-    position.board[cell - 1] = digitChar(digit);
-    position.candidates[cell - 1] = 0;
-    for (int other = 1; other <= CellCount; ++other) {
-        if (rowOf(other) == rowOf(cell) || columnOf(other) == columnOf(cell)
-            || boxIndexOf(other) == boxIndexOf(cell))
-            position.candidates[other - 1] &= static_cast<CandidateMask>(~digitBit(digit));
-    }
-}
-
-// One naked or hidden single, if there is one.
-bool placeSingle(Grid& position)
-{
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        const CandidateMask candidates = position.candidatesOf(cell);
-        if (position.isEmpty(cell) && candidates != 0 && (candidates & (candidates - 1)) == 0) {
-            place(position, cell, std::countr_zero(static_cast<unsigned>(candidates)) + 1);
-            return true;
-        }
-    }
-    for (int kind = 0; kind < 3; ++kind) {
-        for (int index = 0; index < 9; ++index) {
-            const UnitCells cells
-                = unitCells({ static_cast<UnitKind>(kind + 1), static_cast<std::uint8_t>(index) });
-            for (int digit = 1; digit <= DigitCount; ++digit) {
-                int only = 0;
-                int count = 0;
-                for (const int cell : cells) {
-                    if (position.hasCandidate(cell, digit)) {
-                        only = cell;
-                        ++count;
-                    }
-                }
-                if (count == 1) {
-                    place(position, only, digit);
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
+using test::placeDigit;
+using test::placeSingle;
 
 // Whether text holds something written like a change: "r1c2-4", "r3c5=7".
 bool readsLikeAChange(const std::string& text)
@@ -160,7 +119,7 @@ TEST(HumanTechniquesOverCollections, EveryDeductionAgreesWithTheSolution)
                 applyDeduction(position, *simplest);
                 for (const Change& change : simplest->changes) {
                     if (change.kind == Change::Kind::Placement)
-                        place(position, change.cell, change.digit);
+                        placeDigit(position, change.cell, change.digit);
                 }
             }
         }
