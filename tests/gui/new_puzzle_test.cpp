@@ -9,6 +9,7 @@
 #include "tfrm_sudoku.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -46,6 +47,24 @@ struct WaitingMaker
             return std::optional<std::string>(EasyLine);
         };
     }
+};
+
+// Counts the progress dialogs shown anywhere in the application, even those
+// gone again by the time the test looks.
+class ProgressDialogsShown : public QObject
+{
+public:
+    ProgressDialogsShown() { qApp->installEventFilter(this); }
+    ~ProgressDialogsShown() override { qApp->removeEventFilter(this); }
+    ProgressDialogsShown(const ProgressDialogsShown&) = delete;
+    ProgressDialogsShown& operator=(const ProgressDialogsShown&) = delete;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QProgressDialog*>(watched))
+            ++count;
+        return false;
+    }
+    int count = 0;
 };
 
 class NewPuzzleMenu : public ::testing::Test
@@ -105,10 +124,14 @@ TEST_F(NewPuzzleMenu, EachLevelEntersAPuzzleOfThatLevelKeepingManual)
 
 TEST_F(NewPuzzleMenu, AQuickMakingShowsNoDialogAndEntersThePuzzleAsPasteDoes)
 {
+    const ProgressDialogsShown shown;
     window.setPuzzleMaker(
         [](Level, const std::function<bool()>&) { return std::optional<std::string>(EasyLine); });
     action("miNewEasy")->trigger();
     QTRY_VERIFY(!window.makingPuzzle());
+    // Past the dialog's delay, it has still not come up.
+    QTest::qWait(TFrmSudoku::NewPuzzleDialogDelayMs * 2);
+    EXPECT_EQ(shown.count, 0);
     EXPECT_EQ(progress(), nullptr);
     // Manual was off, so the solving loop filled the board in as the givens went in.
     EXPECT_EQ(board(), EasySolved);
@@ -125,7 +148,9 @@ TEST_F(NewPuzzleMenu, CancelDuringALongMakingLeavesTheBoardAsItWas)
     window.setPuzzleMaker(waiting.maker());
     action("miNewExpert")->trigger();
     // The window goes on answering: the dialog comes up after its delay.
+    const ProgressDialogsShown shown;
     QTRY_VERIFY(progress() != nullptr && progress()->isVisible());
+    EXPECT_EQ(shown.count, 1);
     EXPECT_TRUE(waiting.asked->load());
     EXPECT_TRUE(progress()->windowTitle() == QStringLiteral("New Puzzle"));
     EXPECT_FALSE(levelsItem()->isEnabled());
