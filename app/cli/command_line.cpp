@@ -45,7 +45,21 @@ Options:
 Run 'sudoku-helper-cli COMMAND --help' for the details of a command.
 )";
 
-constexpr std::string_view SolveHelpText
+// The end of the help of the commands that read puzzle lists ('solve',
+// 'check', 'rate'): the options they share and how bad input ends.
+constexpr std::string_view PuzzleListHelpEnd
+    = R"(  --jobs N    share the puzzles out among N threads (default: the number
+              of cores); the output is the same for every N
+  --help      show this help and exit
+
+A line that is not a puzzle, or a grid that is not one, is reported as
+"line N: WHAT" on standard error and skipped; a grid ends at a tenth row
+before a blank line. A NUL byte is binary input: reported, and nothing more
+is read. Exit status: 0 when every line was read as a puzzle, 1 when a line
+was skipped, 2 for a usage error, a FILE that cannot be read or binary input.
+)";
+
+constexpr std::string_view SolveHelpStart
     = R"(Usage: sudoku-helper-cli solve [--continue] [--explain[=techniques]] [--stats] [--jobs N] [FILE]
 
 Reads puzzles from FILE, or from standard input when FILE is missing or "-":
@@ -82,18 +96,9 @@ Options:
               r1c3-4 Candidate Scan: seen by the 4 in r1c1")
   --stats     print the count of each outcome and the time taken on
               standard error at the end
-  --jobs N    share the puzzles out among N threads (default: the number
-              of cores); the output is the same for every N
-  --help      show this help and exit
-
-A line that is not a puzzle, or a grid that is not one, is reported as
-"line N: WHAT" on standard error and skipped; a grid ends at a tenth row
-before a blank line. A NUL byte is binary input: reported, and nothing more
-is read. Exit status: 0 when every line was read as a puzzle, 1 when a line
-was skipped, 2 for a usage error, a FILE that cannot be read or binary input.
 )";
 
-constexpr std::string_view CheckHelpText = R"(Usage: sudoku-helper-cli check [--jobs N] [FILE]
+constexpr std::string_view CheckHelpStart = R"(Usage: sudoku-helper-cli check [--jobs N] [FILE]
 
 Reads puzzles as 'solve' does (one 81-character line each, or grids), from
 FILE, or from standard input when FILE is missing or "-", and counts the
@@ -105,18 +110,9 @@ cells ('.' for an empty one), a space and
   multiple   more than one solution
 
 Options:
-  --jobs N    share the puzzles out among N threads (default: the number
-              of cores); the output is the same for every N
-  --help      show this help and exit
-
-A line that is not a puzzle, or a grid that is not one, is reported as
-"line N: WHAT" on standard error and skipped; a grid ends at a tenth row
-before a blank line. A NUL byte is binary input: reported, and nothing more
-is read. Exit status: 0 when every line was read as a puzzle, 1 when a line
-was skipped, 2 for a usage error, a FILE that cannot be read or binary input.
 )";
 
-constexpr std::string_view RateHelpText = R"(Usage: sudoku-helper-cli rate [--jobs N] [FILE]
+constexpr std::string_view RateHelpStart = R"(Usage: sudoku-helper-cli rate [--jobs N] [FILE]
 
 Reads puzzles as 'check' does (one 81-character line each, or grids), from
 FILE, or from standard input when FILE is missing or "-", and works each
@@ -134,14 +130,6 @@ Techniques that assume a single solution (Unique Rectangle, BUG+1) are used
 only for a puzzle with exactly one.
 
 Options:
-  --jobs N    share the puzzles out among N threads (default: the number
-              of cores); the output is the same for every N
-  --help      show this help and exit
-
-A line that is not a puzzle, or a grid that is not one, is reported as
-"line N: WHAT" on standard error and skipped. Exit status: 0 when every line
-was read as a puzzle, 1 when a line was skipped, 2 for a usage error or a
-FILE that cannot be read.
 )";
 
 constexpr std::string_view HintHelpText = R"(Usage: sudoku-helper-cli hint [FILE]
@@ -363,7 +351,7 @@ int runSolve(std::span<const std::string_view> words, std::istream& standardInpu
     std::chrono::steady_clock::time_point start;
     SolveTally tally;
     return runCommand(
-        words, "solve", { true, true }, SolveHelpText, standardInput, out, err,
+        words, "solve", { true, true }, solveHelp(), standardInput, out, err,
         [&](std::istream& in, const Arguments& arguments) {
             start = std::chrono::steady_clock::now();
             return solveStream(in, out, err,
@@ -387,7 +375,7 @@ int runCheck(std::span<const std::string_view> words, std::istream& standardInpu
     std::ostream& err)
 {
     return runCommand(
-        words, "check", { false, true }, CheckHelpText, standardInput, out, err,
+        words, "check", { false, true }, checkHelp(), standardInput, out, err,
         [&](std::istream& in, const Arguments& arguments) {
             return checkStream(in, out, err, jobsOf(arguments));
         },
@@ -398,7 +386,7 @@ int runRate(std::span<const std::string_view> words, std::istream& standardInput
     std::ostream& err)
 {
     return runCommand(
-        words, "rate", { false, true }, RateHelpText, standardInput, out, err,
+        words, "rate", { false, true }, rateHelp(), standardInput, out, err,
         [&](std::istream& in, const Arguments& arguments) {
             return rateStream(in, out, err, jobsOf(arguments));
         },
@@ -432,15 +420,18 @@ std::string_view mainHelp()
 }
 std::string_view solveHelp()
 {
-    return SolveHelpText;
+    static const std::string text = std::string(SolveHelpStart) + std::string(PuzzleListHelpEnd);
+    return text;
 }
 std::string_view checkHelp()
 {
-    return CheckHelpText;
+    static const std::string text = std::string(CheckHelpStart) + std::string(PuzzleListHelpEnd);
+    return text;
 }
 std::string_view rateHelp()
 {
-    return RateHelpText;
+    static const std::string text = std::string(RateHelpStart) + std::string(PuzzleListHelpEnd);
+    return text;
 }
 std::string_view hintHelp()
 {
