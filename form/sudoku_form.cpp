@@ -324,11 +324,8 @@ void SudokuForm::miUndoClick()
 
 void SudokuForm::undo(bool automatic)
 {
-    if (automatic) {
-        ++m_automaticUndos;
-        if (m_contradictedCell == 0)
-            m_contradictedCell = m_state.CurrentCell;
-    }
+    if (automatic && m_contradictedCell == 0)
+        m_contradictedCell = m_state.CurrentCell;
     if (logging())
         m_actionLog.begin({ .action = UserAction::Undo, .automatic = automatic });
     // The engine records what it takes back as the Undo's steps and says

@@ -70,10 +70,6 @@ public:
     Hint miHintClick();
     // The level of the last Hint (0 before the first, and after New).
     int hintLevel() const { return m_hintLevel; }
-    // How many placements have been taken back at once since the form was
-    // made because they left the board contradictory (the automatic Undo,
-    // "the board contradicted itself").
-    int automaticUndoCount() const { return m_automaticUndos; }
     // Whether the hint of the board as it is has a deduction to carry out
     // (Extra > Apply Hint is greyed otherwise).
     bool hintCanBeApplied() const;
@@ -240,9 +236,6 @@ private:
     // The givens of the last complete paste (' ' for an empty cell), or
     // empty; New forgets them.
     std::string m_pastedGivens;
-    // How many times a placement has been taken back at once because it
-    // left the board contradictory (the automatic Undo).
-    int m_automaticUndos = 0;
     // The cell typed into when the first automatic Undo since Paste Puzzle
     // began came (0: none).
     int m_contradictedCell = 0;

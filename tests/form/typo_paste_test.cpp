@@ -42,6 +42,15 @@ int cellNamed(std::string_view name)
     return cellAt(name[1] - '1', name[3] - '1');
 }
 
+// Whether the board contradicted itself during the paste just made: the
+// story (kept from the paste's New on) holds an automatic Undo.
+bool contradictedDuringPaste(const SudokuForm& form)
+{
+    const auto& entries = form.actionLog().entries();
+    return std::any_of(entries.begin(), entries.end(),
+        [](const ActionEntry& entry) { return entry.action == UserAction::Undo && entry.automatic; });
+}
+
 // Pastes the puzzle; the message of the PuzzleEntryError, if one comes.
 std::optional<std::string> paste(SudokuForm& form, const std::string& puzzle)
 {
@@ -59,6 +68,7 @@ protected:
     TypoPaste()
     {
         startUp(form);
+        form.setActionLogEnabled(true);
         startUp(typed);
     }
     SudokuForm form;
@@ -101,9 +111,8 @@ TEST_F(TypoPaste, TheMessageSaysWhatTheGivenClashesWith)
     };
     for (const auto& c : cases) {
         const std::string puzzle = typoOf(c.cell, c.digit);
-        const int undosBefore = form.automaticUndoCount();
         EXPECT_EQ(paste(form, puzzle), c.message) << c.name;
-        EXPECT_EQ(form.automaticUndoCount() != undosBefore, c.contradicted) << c.name;
+        EXPECT_EQ(contradictedDuringPaste(form), c.contradicted) << c.name;
         // The board is what typing the givens leaves, up to the given the
         // paste stopped at: the message changes nothing.
         typed.miNewClick();
@@ -147,6 +156,7 @@ TEST(TypoTable, EveryTypoOfAnEasyPuzzleIsNamedWhenItLeavesNoSolution)
 {
     SudokuForm form;
     startUp(form);
+    form.setActionLogEnabled(true);
     int stopped = 0;
     int noSolution = 0;
     forEachTypo([&](int cell, char digit) {
@@ -155,10 +165,9 @@ TEST(TypoTable, EveryTypoOfAnEasyPuzzleIsNamedWhenItLeavesNoSolution)
         const std::string name = cellName(cell) + "=" + digit;
         const bool none = countSolutions(onBoard(puzzle)).kind == SolutionKind::None;
         noSolution += none ? 1 : 0;
-        const int undosBefore = form.automaticUndoCount();
         const std::optional<std::string> message = paste(form, puzzle);
         if (!message) {
-            EXPECT_EQ(form.automaticUndoCount(), undosBefore) << name << ": no silent contradiction";
+            EXPECT_FALSE(contradictedDuringPaste(form)) << name << ": no silent contradiction";
         } else if (!message->starts_with("The board contradicted itself")) {
             ++stopped;
             const int refused = cellNamed(*message);
