@@ -22,18 +22,8 @@ std::optional<Deduction> find(const Grid& position)
             const CellSet cells = cellsAt(line, grid.placesOf(line, digit));
             if (cells.count() < 2)
                 continue;
-            const int box = boxUnit(cells.first());
-            const CellSet boxCells = unitSet(box);
-            if (!cells.without(boxCells).empty())
-                continue;
-            const CellSet removed = (boxCells & grid.withDigit(digit)).without(cells);
-            if (removed.empty())
-                continue;
-            Deduction deduction { &Claiming, {}, {}, { static_cast<std::uint8_t>(digit) },
-                { unitAt(line), unitAt(box) }, {} };
-            eliminate(deduction, removed, digit);
-            addCells(deduction, cells);
-            return deduction;
+            if (auto deduction = lockedCandidates(grid, Claiming, line, boxUnit(cells.first()), digit, cells))
+                return deduction;
         }
     }
     return std::nullopt;

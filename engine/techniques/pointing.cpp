@@ -25,17 +25,8 @@ std::optional<Deduction> find(const Grid& position)
                 continue;
             const int first = cells.first();
             for (const int line : { rowUnit(first), columnUnit(first) }) {
-                const CellSet lineCells = unitSet(line);
-                if (!(cells.without(lineCells)).empty())
-                    continue;
-                const CellSet removed = (lineCells & grid.withDigit(digit)).without(cells);
-                if (removed.empty())
-                    continue;
-                Deduction deduction { &Pointing, {}, {}, { static_cast<std::uint8_t>(digit) },
-                    { unitAt(box), unitAt(line) }, {} };
-                eliminate(deduction, removed, digit);
-                addCells(deduction, cells);
-                return deduction;
+                if (auto deduction = lockedCandidates(grid, Pointing, box, line, digit, cells))
+                    return deduction;
             }
         }
     }

@@ -298,4 +298,20 @@ std::string nakedSubsetReason(const Deduction& d)
     return groupName(d.cells) + " hold only " + digitList(digitMask(d)) + " in " + unitName(d.units.at(0));
 }
 
+std::optional<Deduction> lockedCandidates(const CandidateGrid& grid, const TechniqueInfo& technique, int from,
+    int into, int digit, const CellSet& cells)
+{
+    const CellSet intoCells = unitSet(into);
+    if (!cells.without(intoCells).empty())
+        return std::nullopt;
+    const CellSet removed = (intoCells & grid.withDigit(digit)).without(cells);
+    if (removed.empty())
+        return std::nullopt;
+    Deduction deduction { &technique, {}, {}, { static_cast<std::uint8_t>(digit) },
+        { unitAt(from), unitAt(into) }, {} };
+    eliminate(deduction, removed, digit);
+    addCells(deduction, cells);
+    return deduction;
+}
+
 } // namespace sudoku::human

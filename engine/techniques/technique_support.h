@@ -234,6 +234,12 @@ std::optional<Deduction> findHiddenSubset(const Grid& position, int size, const 
 // A digit that lies in `size` rows only in `size` columns, or the other way round.
 std::optional<Deduction> findFish(const Grid& position, int size, const TechniqueInfo& technique);
 
+// Pointing and Claiming: `cells`, the cells of unit `from` that hold the
+// digit, all lie in unit `into` as well, so the rest of `into` loses it.
+// Nothing when they do not, or when `into` has no other such cell.
+std::optional<Deduction> lockedCandidates(const CandidateGrid& grid, const TechniqueInfo& technique, int from,
+    int into, int digit, const CellSet& cells);
+
 // Two conjugate pairs of one digit (strong links) joined where one end of
 // each shares a unit (the weak link): one of the two far ends holds the
 // digit. links: far end, near end, near end, far end; units: the first
