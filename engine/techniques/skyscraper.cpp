@@ -37,16 +37,8 @@ std::optional<Deduction> find(const Grid& position)
                     if (removed.empty())
                         continue;
                     const Unit line = unitAt(first == 0 ? columnUnit(nearA) : rowUnit(nearA));
-                    const auto d = static_cast<std::uint8_t>(digit);
-                    Deduction deduction { &Skyscraper, {}, {}, { d }, { unitAt(a), unitAt(b), line }, {} };
-                    eliminate(deduction, removed, digit);
-                    for (const int cell : { farA, nearA, nearB, farB })
-                        deduction.cells.push_back(static_cast<std::uint8_t>(cell));
-                    deduction.links = { { static_cast<std::uint8_t>(farA), d, false, {} },
-                        { static_cast<std::uint8_t>(nearA), d, true, unitAt(a) },
-                        { static_cast<std::uint8_t>(nearB), d, false, line },
-                        { static_cast<std::uint8_t>(farB), d, true, unitAt(b) } };
-                    return deduction;
+                    return twoStrongLinks(
+                        Skyscraper, digit, removed, { farA, nearA, nearB, farB }, unitAt(a), unitAt(b), line);
                 }
             }
         }

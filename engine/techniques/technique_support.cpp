@@ -314,4 +314,20 @@ std::optional<Deduction> lockedCandidates(const CandidateGrid& grid, const Techn
     return deduction;
 }
 
+Deduction twoStrongLinks(const TechniqueInfo& technique, int digit, const CellSet& removed,
+    const std::array<int, 4>& ends, Unit firstPair, Unit secondPair, Unit shared)
+{
+    const auto d = static_cast<std::uint8_t>(digit);
+    Deduction deduction { &technique, {}, {}, { d }, { firstPair, secondPair, shared }, {} };
+    eliminate(deduction, removed, digit);
+    for (const int cell : ends)
+        deduction.cells.push_back(static_cast<std::uint8_t>(cell));
+    const auto [farA, nearA, nearB, farB] = ends;
+    deduction.links = { { static_cast<std::uint8_t>(farA), d, false, {} },
+        { static_cast<std::uint8_t>(nearA), d, true, firstPair },
+        { static_cast<std::uint8_t>(nearB), d, false, shared },
+        { static_cast<std::uint8_t>(farB), d, true, secondPair } };
+    return deduction;
+}
+
 } // namespace sudoku::human

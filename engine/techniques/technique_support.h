@@ -245,5 +245,9 @@ std::optional<Deduction> lockedCandidates(const CandidateGrid& grid, const Techn
 // digit. links: far end, near end, near end, far end; units: the first
 // pair's unit, the second pair's unit, the shared unit.
 std::string twoStrongLinksReason(const Deduction& deduction);
+// The deduction of such a pattern (Skyscraper, 2-String Kite): `removed`
+// lose the digit; the pattern cells and links in the order above.
+Deduction twoStrongLinks(const TechniqueInfo& technique, int digit, const CellSet& removed,
+    const std::array<int, 4>& ends, Unit firstPair, Unit secondPair, Unit shared);
 
 } // namespace sudoku::human

@@ -37,18 +37,8 @@ std::optional<Deduction> find(const Grid& position)
                         const CellSet removed = peersOf(farA) & peersOf(farB) & grid.withDigit(digit);
                         if (removed.empty())
                             continue;
-                        const auto d = static_cast<std::uint8_t>(digit);
-                        const Unit box = unitAt(boxUnit(nearA));
-                        Deduction deduction { &TwoStringKite, {}, {}, { d },
-                            { unitAt(row), unitAt(column), box }, {} };
-                        eliminate(deduction, removed, digit);
-                        for (const int cell : { farA, nearA, nearB, farB })
-                            deduction.cells.push_back(static_cast<std::uint8_t>(cell));
-                        deduction.links = { { static_cast<std::uint8_t>(farA), d, false, {} },
-                            { static_cast<std::uint8_t>(nearA), d, true, unitAt(row) },
-                            { static_cast<std::uint8_t>(nearB), d, false, box },
-                            { static_cast<std::uint8_t>(farB), d, true, unitAt(column) } };
-                        return deduction;
+                        return twoStrongLinks(TwoStringKite, digit, removed, { farA, nearA, nearB, farB },
+                            unitAt(row), unitAt(column), unitAt(boxUnit(nearA)));
                     }
                 }
             }
