@@ -8,12 +8,6 @@ namespace sudoku::human {
 
 namespace {
 
-std::string reason(const Deduction& d)
-{
-    return "in " + unitName(d.units.at(0)) + ", " + digitChar(d.digits.at(0)) + " lies only in "
-        + groupName(d.cells) + (d.cells.size() == 2 ? ", both in " : ", all in ") + unitName(d.units.at(1));
-}
-
 std::optional<Deduction> find(const Grid& position)
 {
     const CandidateGrid grid(position);
@@ -31,6 +25,6 @@ std::optional<Deduction> find(const Grid& position)
 
 } // namespace
 
-const TechniqueInfo Claiming { "Claiming", 2, 28, false, false, &reason, &find };
+const TechniqueInfo Claiming { "Claiming", 2, 28, false, false, &lockedCandidatesReason, &find };
 
 } // namespace sudoku::human

@@ -9,12 +9,6 @@ namespace sudoku::human {
 
 namespace {
 
-std::string reason(const Deduction& d)
-{
-    return "in " + unitName(d.units.at(0)) + ", " + digitChar(d.digits.at(0)) + " lies only in "
-        + groupName(d.cells) + (d.cells.size() == 2 ? ", both in " : ", all in ") + unitName(d.units.at(1));
-}
-
 std::optional<Deduction> find(const Grid& position)
 {
     const CandidateGrid grid(position);
@@ -35,6 +29,6 @@ std::optional<Deduction> find(const Grid& position)
 
 } // namespace
 
-const TechniqueInfo Pointing { "Pointing", 1, 26, false, false, &reason, &find };
+const TechniqueInfo Pointing { "Pointing", 1, 26, false, false, &lockedCandidatesReason, &find };
 
 } // namespace sudoku::human

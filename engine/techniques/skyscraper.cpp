@@ -10,11 +10,6 @@ namespace sudoku::human {
 
 namespace {
 
-std::string reason(const Deduction& d)
-{
-    return twoStrongLinksReason(d);
-}
-
 std::optional<Deduction> find(const Grid& position)
 {
     const CandidateGrid grid(position);
@@ -48,6 +43,6 @@ std::optional<Deduction> find(const Grid& position)
 
 } // namespace
 
-const TechniqueInfo Skyscraper { "Skyscraper", 9, 41, false, false, &reason, &find };
+const TechniqueInfo Skyscraper { "Skyscraper", 9, 41, false, false, &twoStrongLinksReason, &find };
 
 } // namespace sudoku::human

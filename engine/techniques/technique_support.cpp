@@ -330,4 +330,10 @@ Deduction twoStrongLinks(const TechniqueInfo& technique, int digit, const CellSe
     return deduction;
 }
 
+std::string lockedCandidatesReason(const Deduction& d)
+{
+    return "in " + unitName(d.units.at(0)) + ", " + digitChar(d.digits.at(0)) + " lies only in "
+        + groupName(d.cells) + (d.cells.size() == 2 ? ", both in " : ", all in ") + unitName(d.units.at(1));
+}
+
 } // namespace sudoku::human

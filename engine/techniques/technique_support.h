@@ -234,6 +234,9 @@ std::optional<Deduction> findHiddenSubset(const Grid& position, int size, const 
 // A digit that lies in `size` rows only in `size` columns, or the other way round.
 std::optional<Deduction> findFish(const Grid& position, int size, const TechniqueInfo& technique);
 
+// "in box 1, 6 lies only in r1c1 and r1c3, both in row 1": the reason of Pointing
+// and Claiming (units: the unit the digit is looked at in, then the other).
+std::string lockedCandidatesReason(const Deduction& d);
 // Pointing and Claiming: `cells`, the cells of unit `from` that hold the
 // digit, all lie in unit `into` as well, so the rest of `into` loses it.
 // Nothing when they do not, or when `into` has no other such cell.
