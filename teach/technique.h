@@ -18,6 +18,9 @@
 namespace sudoku {
 
 struct Deduction;
+namespace human {
+struct PositionAnalysis;
+}
 
 // What a new puzzle promises the player: the hardest kind of technique it
 // needs. Levels follow the scores: a technique of a higher level never
@@ -50,9 +53,10 @@ struct TechniqueInfo
     bool inSolvingLoop = false; // the solving loop finds it (its steps read as its deductions)
     // The reason after the name: "in box 5, 6 lies only in r5c6 and r6c6, both in column 6".
     std::string (*reason)(const Deduction&) = nullptr;
-    // The hint's finder: the first deduction of this technique on a position,
-    // if any (nullptr for techniques only the solving loop finds).
-    std::optional<Deduction> (*find)(const Grid&) = nullptr;
+    // The hint's finder: the first deduction of this technique on a
+    // position, read from its analysis (techniques/technique_support.h), if
+    // any (nullptr for techniques only the solving loop finds).
+    std::optional<Deduction> (*find)(const human::PositionAnalysis&) = nullptr;
     // For a person who has never met it: what to look for, and why it works.
     std::string_view description {};
 };

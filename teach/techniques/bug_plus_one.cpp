@@ -22,9 +22,8 @@ std::string reason(const Deduction& d)
         + cell + " is " + digit;
 }
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    const CandidateGrid grid(position);
     int extra = 0;
     for (int cell = 1; cell <= CellCount; ++cell) {
         if (!grid.emptyCells.has(cell))

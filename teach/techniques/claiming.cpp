@@ -8,9 +8,8 @@ namespace sudoku::human {
 
 namespace {
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    const CandidateGrid grid(position);
     for (int line = 0; line < 18; ++line) {
         for (int digit = 1; digit <= DigitCount; ++digit) {
             const CellSet cells = cellsAt(line, grid.placesOf(line, digit));

@@ -8,9 +8,9 @@ namespace sudoku::human {
 
 namespace {
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    return findHiddenSubset(position, 2, HiddenPair);
+    return findHiddenSubset(grid, 2, HiddenPair);
 }
 
 // The solving loop's pair names its two digits and cells one by one.

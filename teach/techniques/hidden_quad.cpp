@@ -8,9 +8,9 @@ namespace sudoku::human {
 
 namespace {
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    return findHiddenSubset(position, 4, HiddenQuad);
+    return findHiddenSubset(grid, 4, HiddenQuad);
 }
 
 } // namespace

@@ -8,9 +8,9 @@ namespace sudoku::human {
 
 namespace {
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    return findHiddenSubset(position, 3, HiddenTriple);
+    return findHiddenSubset(grid, 3, HiddenTriple);
 }
 
 } // namespace

@@ -9,9 +9,9 @@ namespace sudoku::human {
 
 namespace {
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    return findFish(position, 4, Jellyfish);
+    return findFish(grid, 4, Jellyfish);
 }
 
 } // namespace

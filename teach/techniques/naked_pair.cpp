@@ -9,9 +9,9 @@ namespace sudoku::human {
 
 namespace {
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    return findNakedSubset(position, 2, NakedPair);
+    return findNakedSubset(grid, 2, NakedPair);
 }
 
 // The solving loop's pair names its two cells and digits one by one.

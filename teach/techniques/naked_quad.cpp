@@ -9,9 +9,9 @@ namespace sudoku::human {
 
 namespace {
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    return findNakedSubset(position, 4, NakedQuad);
+    return findNakedSubset(grid, 4, NakedQuad);
 }
 
 } // namespace

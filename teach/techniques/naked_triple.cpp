@@ -9,9 +9,9 @@ namespace sudoku::human {
 
 namespace {
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    return findNakedSubset(position, 3, NakedTriple);
+    return findNakedSubset(grid, 3, NakedTriple);
 }
 
 } // namespace

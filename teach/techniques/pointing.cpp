@@ -9,9 +9,8 @@ namespace sudoku::human {
 
 namespace {
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    const CandidateGrid grid(position);
     for (int box = 18; box < UnitCount; ++box) {
         for (int digit = 1; digit <= DigitCount; ++digit) {
             const CellSet cells = cellsAt(box, grid.placesOf(box, digit));

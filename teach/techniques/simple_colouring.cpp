@@ -36,7 +36,7 @@ std::string reason(const Deduction& d)
         + unitName(d.units.at(0)) + ", so their group cannot be " + digit;
 }
 
-std::optional<Deduction> colourDigit(const CandidateGrid& grid, int digit)
+std::optional<Deduction> colourDigit(const PositionAnalysis& grid, int digit)
 {
     const CellSet digitCells = grid.withDigit(digit);
     std::array<std::int8_t, CellCount> colour {};
@@ -103,9 +103,8 @@ std::optional<Deduction> colourDigit(const CandidateGrid& grid, int digit)
     return std::nullopt;
 }
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    const CandidateGrid grid(position);
     for (int digit = 1; digit <= DigitCount; ++digit) {
         if (std::optional<Deduction> deduction = colourDigit(grid, digit))
             return deduction;

@@ -10,9 +10,8 @@ namespace sudoku::human {
 
 namespace {
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    const CandidateGrid grid(position);
     for (int digit = 1; digit <= DigitCount; ++digit) {
         for (const int first : { 0, 9 }) {
             for (int a = first; a < first + 9; ++a) {

@@ -4,7 +4,7 @@
 
 namespace sudoku::human {
 
-CandidateGrid::CandidateGrid(const Grid& position)
+PositionAnalysis::PositionAnalysis(const Grid& position)
 {
     for (int cell = 1; cell <= CellCount; ++cell) {
         if (!position.isEmpty(cell))
@@ -12,29 +12,34 @@ CandidateGrid::CandidateGrid(const Grid& position)
         emptyCells.add(cell);
         const CandidateMask mask = static_cast<CandidateMask>(position.candidatesOf(cell) & AllCandidates);
         marks[cell - 1] = mask;
+        if (candidateCount(mask) == 2)
+            bivalue.add(cell);
         const int row = rowOf(cell);
         const int column = columnOf(cell);
         const auto rowBit = static_cast<std::uint16_t>(1u << column);
         const auto columnBit = static_cast<std::uint16_t>(1u << row);
         const auto boxBit = static_cast<std::uint16_t>(1u << ((row % 3) * 3 + column % 3));
+        const int box = boxIndexOf(cell);
         for (CandidateMask rest = mask; rest != 0; rest &= static_cast<CandidateMask>(rest - 1)) {
             const int d = std::countr_zero(static_cast<unsigned>(rest));
             places[rowUnit(cell)][d] |= rowBit;
             places[columnUnit(cell)][d] |= columnBit;
             places[boxUnit(cell)][d] |= boxBit;
             cellsWith[d].add(cell);
+            groups[box][row % 3][d].add(cell);
+            groups[box][3 + column % 3][d].add(cell);
         }
     }
-}
-
-CellSet CandidateGrid::bivalueCells() const
-{
-    CellSet cells;
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        if (candidateCount(marks[cell - 1]) == 2)
-            cells.add(cell);
+    for (int d = 0; d < DigitCount; ++d) {
+        for (int unit = 0; unit < UnitCount; ++unit) {
+            const unsigned unitPlaces = places[unit][d];
+            if (std::popcount(unitPlaces) != 2)
+                continue;
+            strongLinks[d].push_back({ static_cast<std::uint8_t>(unit),
+                static_cast<std::uint8_t>(UnitCellTable[unit][std::countr_zero(unitPlaces)]),
+                static_cast<std::uint8_t>(UnitCellTable[unit][std::bit_width(unitPlaces) - 1]) });
+        }
     }
-    return cells;
 }
 
 CellSet cellsAt(int unit, std::uint16_t positions)
@@ -124,9 +129,9 @@ std::string groupName(const std::vector<std::uint8_t>& cells)
     return cellGroupName(toCells(cells));
 }
 
-std::optional<Deduction> findNakedSubset(const Grid& position, int size, const TechniqueInfo& technique)
+std::optional<Deduction> findNakedSubset(
+    const PositionAnalysis& grid, int size, const TechniqueInfo& technique)
 {
-    const CandidateGrid grid(position);
     for (int unit = 0; unit < UnitCount; ++unit) {
         // Empty cells of the unit that could belong to the subset.
         std::array<int, 9> members {};
@@ -175,9 +180,9 @@ std::optional<Deduction> findNakedSubset(const Grid& position, int size, const T
     return std::nullopt;
 }
 
-std::optional<Deduction> findHiddenSubset(const Grid& position, int size, const TechniqueInfo& technique)
+std::optional<Deduction> findHiddenSubset(
+    const PositionAnalysis& grid, int size, const TechniqueInfo& technique)
 {
-    const CandidateGrid grid(position);
     for (int unit = 0; unit < UnitCount; ++unit) {
         std::array<int, 9> members {};
         int memberCount = 0;
@@ -218,9 +223,8 @@ std::optional<Deduction> findHiddenSubset(const Grid& position, int size, const 
     return std::nullopt;
 }
 
-std::optional<Deduction> findFish(const Grid& position, int size, const TechniqueInfo& technique)
+std::optional<Deduction> findFish(const PositionAnalysis& grid, int size, const TechniqueInfo& technique)
 {
-    const CandidateGrid grid(position);
     for (int digit = 1; digit <= DigitCount; ++digit) {
         // Base lines rows (cover lines columns), then the other way round.
         for (const int baseFirst : { 0, 9 }) {
@@ -298,8 +302,8 @@ std::string nakedSubsetReason(const Deduction& d)
     return groupName(d.cells) + " hold only " + digitList(digitMask(d)) + " in " + unitName(d.units.at(0));
 }
 
-std::optional<Deduction> lockedCandidates(const CandidateGrid& grid, const TechniqueInfo& technique, int from,
-    int into, int digit, const CellSet& cells)
+std::optional<Deduction> lockedCandidates(const PositionAnalysis& grid, const TechniqueInfo& technique,
+    int from, int into, int digit, const CellSet& cells)
 {
     const CellSet intoCells = unitSet(into);
     if (!cells.without(intoCells).empty())

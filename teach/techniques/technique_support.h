@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sudoku::human {
 
@@ -149,24 +150,42 @@ inline const CellSet& unitSet(int unit)
 {
     return UnitSetTable[unit];
 }
-// A position's candidates, indexed three ways. Filled cells count as
-// holding no candidate, whatever their mask says.
-struct CandidateGrid
+// A conjugate pair: the only two places of a digit in a unit (a strong
+// link: one of the two holds the digit).
+struct StrongLink
+{
+    std::uint8_t unit = 0; // 0..26
+    std::uint8_t from = 0; // the cell first in the unit's order
+    std::uint8_t to = 0;
+};
+
+// What every finder reads of a position, built once per position: the
+// candidates indexed three ways, the strong links, the bivalue cells and
+// the box-line groups. Filled cells count as holding no candidate, whatever
+// their mask says.
+struct PositionAnalysis
 {
     std::array<CandidateMask, CellCount> marks {}; // by cell - 1
     // places[unit][digit - 1]: bit k set when cell k of the unit holds the digit
     std::array<std::array<std::uint16_t, DigitCount>, UnitCount> places {};
     std::array<CellSet, DigitCount> cellsWith {}; // by digit - 1
     CellSet emptyCells;
+    CellSet bivalue; // cells holding exactly two candidates
+    // Every strong link of each digit (by digit - 1), units in order.
+    std::array<std::vector<StrongLink>, DigitCount> strongLinks {};
+    // groups[box][line][digit - 1]: the digit's candidates where a box meets
+    // one of its lines (line 0..2 its rows top down, 3..5 its columns left to
+    // right), the nodes of grouped chains.
+    std::array<std::array<std::array<CellSet, DigitCount>, 6>, 9> groups {};
 
-    explicit CandidateGrid(const Grid& position);
+    explicit PositionAnalysis(const Grid& position);
 
     CandidateMask at(int cell) const { return marks[cell - 1]; }
     bool has(int cell, int digit) const { return (marks[cell - 1] & digitBit(digit)) != 0; }
     std::uint16_t placesOf(int unit, int digit) const { return places[unit][digit - 1]; }
     const CellSet& withDigit(int digit) const { return cellsWith[digit - 1]; }
-    // Cells holding exactly two candidates.
-    CellSet bivalueCells() const;
+    const CellSet& bivalueCells() const { return bivalue; }
+    const std::vector<StrongLink>& strongLinksOf(int digit) const { return strongLinks[digit - 1]; }
 };
 
 // The cells of a unit picked by a bit mask of unit positions.
@@ -228,11 +247,13 @@ std::string hiddenSubsetReason(const Deduction& d);
 std::string fishReason(const Deduction& d);
 
 // `size` cells of one unit that together hold only `size` digits.
-std::optional<Deduction> findNakedSubset(const Grid& position, int size, const TechniqueInfo& technique);
+std::optional<Deduction> findNakedSubset(
+    const PositionAnalysis& grid, int size, const TechniqueInfo& technique);
 // `size` digits of one unit that together lie in only `size` cells.
-std::optional<Deduction> findHiddenSubset(const Grid& position, int size, const TechniqueInfo& technique);
+std::optional<Deduction> findHiddenSubset(
+    const PositionAnalysis& grid, int size, const TechniqueInfo& technique);
 // A digit that lies in `size` rows only in `size` columns, or the other way round.
-std::optional<Deduction> findFish(const Grid& position, int size, const TechniqueInfo& technique);
+std::optional<Deduction> findFish(const PositionAnalysis& grid, int size, const TechniqueInfo& technique);
 
 // "in box 1, 6 lies only in r1c1 and r1c3, both in row 1": the reason of Pointing
 // and Claiming (units: the unit the digit is looked at in, then the other).
@@ -240,8 +261,8 @@ std::string lockedCandidatesReason(const Deduction& d);
 // Pointing and Claiming: `cells`, the cells of unit `from` that hold the
 // digit, all lie in unit `into` as well, so the rest of `into` loses it.
 // Nothing when they do not, or when `into` has no other such cell.
-std::optional<Deduction> lockedCandidates(const CandidateGrid& grid, const TechniqueInfo& technique, int from,
-    int into, int digit, const CellSet& cells);
+std::optional<Deduction> lockedCandidates(const PositionAnalysis& grid, const TechniqueInfo& technique,
+    int from, int into, int digit, const CellSet& cells);
 
 // Two conjugate pairs of one digit (strong links) joined where one end of
 // each shares a unit (the weak link): one of the two far ends holds the

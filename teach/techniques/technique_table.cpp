@@ -1,6 +1,7 @@
 #include "technique_table.h"
 
 #include "technique_registry.h"
+#include "technique_support.h"
 
 #include <vector>
 
@@ -21,10 +22,11 @@ std::span<const TechniqueInfo* const> humanTechniques()
 
 std::optional<Deduction> simplestHumanDeduction(const Grid& position, bool uniquenessAllowed)
 {
+    const PositionAnalysis analysis(position);
     for (const TechniqueInfo* technique : humanTechniques()) {
         if (technique->assumesUniqueness && !uniquenessAllowed)
             continue;
-        if (std::optional<Deduction> deduction = technique->find(position))
+        if (std::optional<Deduction> deduction = technique->find(analysis))
             return deduction;
     }
     return std::nullopt;

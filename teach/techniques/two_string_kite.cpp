@@ -10,9 +10,8 @@ namespace sudoku::human {
 
 namespace {
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    const CandidateGrid grid(position);
     for (int digit = 1; digit <= DigitCount; ++digit) {
         for (int row = 0; row < 9; ++row) {
             const CellSet rowCells = cellsAt(row, grid.placesOf(row, digit));

@@ -20,9 +20,8 @@ std::string reason(const Deduction& d)
         + " is neither, assuming the puzzle has one solution";
 }
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    const CandidateGrid grid(position);
     for (int row1 = 0; row1 < 9; ++row1) {
         for (int row2 = row1 + 1; row2 < 9; ++row2) {
             for (int column1 = 0; column1 < 9; ++column1) {

@@ -25,9 +25,8 @@ std::string reason(const Deduction& d)
         + cellName(d.cells[3]) + " sees " + b + ", so " + a + " or " + b + " is " + digitChar(y);
 }
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    const CandidateGrid grid(position);
     const CellSet bivalue = grid.bivalueCells();
     for (int a = 1; a <= CellCount; ++a) {
         if (!bivalue.has(a))

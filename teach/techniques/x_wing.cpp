@@ -9,9 +9,9 @@ namespace sudoku::human {
 
 namespace {
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    return findFish(position, 2, XWing);
+    return findFish(grid, 2, XWing);
 }
 
 } // namespace

@@ -40,9 +40,8 @@ constexpr int stateOf(int cell, int digit)
 }
 constexpr int StateCount = CellCount * DigitCount;
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    const CandidateGrid grid(position);
     const CellSet bivalue = grid.bivalueCells();
     if (bivalue.count() < 3)
         return std::nullopt;

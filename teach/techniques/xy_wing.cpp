@@ -21,9 +21,8 @@ std::string reason(const Deduction& d)
         + digitChar(d.digits[2]);
 }
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    const CandidateGrid grid(position);
     const CellSet bivalue = grid.bivalueCells();
     for (int pivot = 1; pivot <= CellCount; ++pivot) {
         if (!bivalue.has(pivot))

@@ -26,9 +26,8 @@ std::string reason(const Deduction& d)
         + "; one of the three is " + digitChar(z);
 }
 
-std::optional<Deduction> find(const Grid& position)
+std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    const CandidateGrid grid(position);
     const CellSet bivalue = grid.bivalueCells();
     for (int pivot = 1; pivot <= CellCount; ++pivot) {
         const CandidateMask pivotDigits = grid.at(pivot);

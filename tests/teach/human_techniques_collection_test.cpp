@@ -6,6 +6,7 @@
 #include "engine_fixtures.h"
 #include "grid_singles.h"
 #include "solution_counter.h"
+#include "techniques/technique_support.h"
 #include "techniques/technique_table.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ namespace sudoku {
 namespace {
 
 using human::humanTechniques;
+using human::PositionAnalysis;
 
 using test::placeDigit;
 using test::placeSingle;
@@ -100,8 +102,9 @@ TEST(HumanTechniquesOverCollections, EveryDeductionAgreesWithTheSolution)
                 }
                 ++stuckStates;
                 std::optional<Deduction> simplest;
+                const PositionAnalysis analysis(position);
                 for (const TechniqueInfo* technique : humanTechniques()) {
-                    const std::optional<Deduction> deduction = technique->find(position);
+                    const std::optional<Deduction> deduction = technique->find(analysis);
                     if (!deduction)
                         continue;
                     ++fired[std::string(technique->name)];

@@ -7,6 +7,7 @@
 #include "deduction.h"
 #include "engine_fixtures.h"
 #include "technique_registry.h"
+#include "techniques/technique_support.h"
 #include "techniques/technique_table.h"
 
 #include <gtest/gtest.h>
@@ -186,7 +187,7 @@ class HumanTechniqueFound : public ::testing::TestWithParam<Found>
 TEST_P(HumanTechniqueFound, GivesItsLineCellsAndUnits)
 {
     const Found& c = GetParam();
-    const std::optional<Deduction> deduction = c.technique->find(c.position);
+    const std::optional<Deduction> deduction = c.technique->find(human::PositionAnalysis(c.position));
     ASSERT_TRUE(deduction.has_value()) << test::pencilMarks(c.position);
     EXPECT_EQ(deduction->technique, c.technique);
     EXPECT_EQ(deductionText(*deduction), c.text);
@@ -284,7 +285,7 @@ class HumanTechniqueNotFound : public ::testing::TestWithParam<NotFound>
 TEST_P(HumanTechniqueNotFound, FindsNothing)
 {
     const NotFound& c = GetParam();
-    const std::optional<Deduction> deduction = c.technique->find(c.position);
+    const std::optional<Deduction> deduction = c.technique->find(human::PositionAnalysis(c.position));
     EXPECT_FALSE(deduction.has_value()) << deductionText(*deduction);
 }
 
