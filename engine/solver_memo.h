@@ -34,7 +34,6 @@ public:
             m_maxDepth = m_depth;
     }
     void leaveScan() { --m_depth; }
-    int depth() const { return m_depth; }
     // The deepest nesting reached so far.
     int maxDepth() const { return m_maxDepth; }
 

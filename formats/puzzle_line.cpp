@@ -14,11 +14,6 @@ bool isEmptyCellMark(char ch)
     return EmptyCellMarks.find(ch) != std::string_view::npos;
 }
 
-bool isCellMark(char ch)
-{
-    return isDigitChar(ch) || isEmptyCellMark(ch);
-}
-
 bool isBoxSeparator(char ch)
 {
     return BoxSeparators.find(ch) != std::string_view::npos;
@@ -83,14 +78,6 @@ std::size_t characterLength(std::string_view text, std::size_t at)
             return 1;
     }
     return length;
-}
-
-std::size_t characterCount(std::string_view text)
-{
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); at += characterLength(text, at))
-        ++count;
-    return count;
 }
 
 PuzzleLine parsePuzzleLine(std::string_view line)

@@ -33,7 +33,6 @@
 namespace sudoku {
 
 bool isEmptyCellMark(char ch);
-bool isCellMark(char ch); // a digit or an empty-cell mark
 bool isBoxSeparator(char ch);
 
 enum class LineGrammar { Text, GridRow, List };
@@ -79,10 +78,6 @@ std::string escapedText(std::string_view text);
 
 // A word of the input in a message: 'word', escaped.
 std::string quoted(std::string_view text);
-
-// The number of characters of UTF-8 text; a byte that starts no valid
-// sequence counts as one character.
-std::size_t characterCount(std::string_view text);
 
 // The length in bytes of the character that starts at `at`.
 std::size_t characterLength(std::string_view text, std::size_t at);

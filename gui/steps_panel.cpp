@@ -1,5 +1,6 @@
 #include "steps_panel.h"
 
+#include "technique_registry.h"
 #include "trial_proof.h"
 
 #include <QItemSelectionModel>
@@ -280,11 +281,13 @@ StepsPanel::StepsPanel(const ActionLog& log, QWidget* parent)
     , m_view(new QTreeView(this))
     , m_selected(new QLabel(this))
     , m_hint(new QLabel(this))
+    , m_whatIs(new QLabel(this))
 {
     setObjectName(QStringLiteral("stepsPanel"));
     m_view->setObjectName(QStringLiteral("stepsView"));
     m_selected->setObjectName(QStringLiteral("selectedLine"));
     m_hint->setObjectName(QStringLiteral("hintLine"));
+    m_whatIs->setObjectName(QStringLiteral("whatIsLink"));
 
     m_view->setModel(m_model);
     m_view->setHeaderHidden(true);
@@ -309,6 +312,12 @@ StepsPanel::StepsPanel(const ActionLog& log, QWidget* parent)
     };
     setUpLine(m_selected, QColor(226, 234, 248));
     setUpLine(m_hint, QColor(255, 244, 176));
+    setUpLine(m_whatIs, QColor(255, 244, 176));
+    m_whatIs->setWordWrap(false);
+    m_whatIs->setTextFormat(Qt::RichText);
+    m_whatIs->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    connect(
+        m_whatIs, &QLabel::linkActivated, this, [this](const QString& name) { emit techniqueAsked(name); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -316,6 +325,7 @@ StepsPanel::StepsPanel(const ActionLog& log, QWidget* parent)
     layout->addWidget(m_view, 1);
     layout->addWidget(m_selected);
     layout->addWidget(m_hint);
+    layout->addWidget(m_whatIs);
 
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &StepsPanel::selectionChanged);
@@ -345,6 +355,18 @@ void StepsPanel::showHint(const Hint& hint)
     m_view->clearSelection();
     m_hint->setText(QStringLiteral("Hint: ") + QString::fromStdString(hint.text));
     m_hint->show();
+    // A technique of the registry has a description to open.
+    const TechniqueInfo* technique = hint.deduction ? hint.deduction->technique : nullptr;
+    if (technique != nullptr && techniqueOrder(*technique) >= 0) {
+        const QString name
+            = QString::fromUtf8(technique->name.data(), static_cast<qsizetype>(technique->name.size()));
+        m_whatIs->setText(
+            QStringLiteral("<a href=\"%1\">What is %2?</a>").arg(name.toHtmlEscaped(), name.toHtmlEscaped()));
+        m_whatIs->show();
+    } else {
+        m_whatIs->hide();
+        m_whatIs->clear();
+    }
     markCells(hint.changedCells, hint.justifyingCells);
     m_marksFromHint = true;
 }
@@ -361,6 +383,11 @@ QString StepsPanel::hintText() const
     return m_hint->isHidden() ? QString() : m_hint->text();
 }
 
+QString StepsPanel::whatIsText() const
+{
+    return m_whatIs->isHidden() ? QString() : m_whatIs->text();
+}
+
 QString StepsPanel::selectedText() const
 {
     return m_selected->isHidden() ? QString() : m_selected->text();
@@ -370,6 +397,8 @@ void StepsPanel::hideHint()
 {
     m_hint->hide();
     m_hint->clear();
+    m_whatIs->hide();
+    m_whatIs->clear();
     if (m_marksFromHint)
         markCells({}, {});
 }

@@ -105,9 +105,14 @@ public:
     // The selected line, whole; empty while none is selected.
     QString selectedText() const;
 
+    // The "What is ...?" link under the hint; empty while none is shown.
+    QString whatIsText() const;
+
 signals:
     // The cells to outline on the board (none to remove the marks).
     void cellsMarked(const std::vector<CellMark>& marks);
+    // The user asked what the hint's technique is.
+    void techniqueAsked(const QString& name);
 
 private:
     void markCells(const std::vector<int>& changedCells, const std::vector<int>& patternCells);
@@ -118,6 +123,7 @@ private:
     QTreeView* m_view;
     QLabel* m_selected;
     QLabel* m_hint;
+    QLabel* m_whatIs; // "What is a Skyscraper?" under a hint that names a technique
     bool m_marksFromHint = false;
 };
 

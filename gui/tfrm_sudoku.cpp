@@ -2,7 +2,9 @@
 
 #include "board_surface.h"
 #include "errors.h"
+#include "guide_window.h"
 #include "help_picture.h"
+#include "helper_guide.h"
 #include "print_bitmap.h"
 #include "qt_keys.h"
 #include "qt_rect.h"
@@ -61,6 +63,7 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
     setCentralWidget(m_boardBeside);
     connect(m_stepsPanel, &StepsPanel::cellsMarked, this,
         [this](const std::vector<CellMark>& marks) { m_surface->setMarks(marks); });
+    connect(m_stepsPanel, &StepsPanel::techniqueAsked, this, &TFrmSudoku::showGuide);
     m_surface->setCellArea([this](int cell) {
         const Metrics& m = m_form.metrics();
         return QRect(
@@ -110,6 +113,7 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
         { m_ui->miQuit, &TFrmSudoku::miQuitClick },
         { m_ui->miShowSteps, &TFrmSudoku::miShowStepsClick },
         { m_ui->miHint, &TFrmSudoku::miHintClick },
+        { m_ui->miGuide, &TFrmSudoku::miGuideClick },
     };
     for (const auto& item : windowItems)
         connect(item.action, &QAction::triggered, this, item.handler);
@@ -343,6 +347,18 @@ void TFrmSudoku::showStepsPanel(bool shown)
 void TFrmSudoku::miShowStepsClick()
 {
     handle([this] { showStepsPanel(m_ui->miShowSteps->isChecked()); });
+}
+
+void TFrmSudoku::miGuideClick()
+{
+    handle([this] { showGuide({}); });
+}
+
+void TFrmSudoku::showGuide(const QString& techniqueName)
+{
+    if (m_guide == nullptr)
+        m_guide = new GuideWindow(this);
+    m_guide->showAt(QString::fromStdString(techniqueAnchor(techniqueName.toStdString())));
 }
 
 void TFrmSudoku::miHintClick()

@@ -30,6 +30,7 @@ namespace sudoku {
 
 class BoardBeside;
 class BoardSurface;
+class GuideWindow;
 class StepsPanel;
 
 // The window's outer size counts a frame and caption that Qt's geometry
@@ -75,6 +76,11 @@ public:
     void miQuitClick();
     void miShowStepsClick();
     void miHintClick();
+    // Help > Commands and Techniques, opened at a technique's description
+    // when one is named (the hint's "What is ...?").
+    void miGuideClick();
+    void showGuide(const QString& techniqueName);
+    GuideWindow* guideWindow() const { return m_guide; }
     void FormKeyUp(int virtualKey);
     void FormMouseDOWN(int x, int y);
 
@@ -134,6 +140,7 @@ private:
     std::unique_ptr<Ui::TFrmSudoku> m_ui;
     BoardSurface* m_surface = nullptr;
     StepsPanel* m_stepsPanel = nullptr;
+    GuideWindow* m_guide = nullptr; // made when first asked for
     BoardBeside* m_boardBeside = nullptr;
     SudokuForm m_form;
     WindowDialogs& m_dialogs;

@@ -153,9 +153,10 @@ Options:
   --help      show this help and exit
 
 A line that is not a puzzle is reported as "line N: WHAT" on standard error
-and skipped. Exit status: 0 when every line was read as a puzzle, 1 when a
-line was skipped, 2 for a usage error, a FILE that cannot be read, or input
-of more than 64 MiB that is not one grid.
+and skipped. A NUL byte is binary input: reported, and nothing more is read.
+Exit status: 0 when every line was read as a puzzle, 1 when a line was
+skipped, 2 for a usage error, a FILE that cannot be read, binary input, or
+input of more than 64 MiB that is not one grid.
 )";
 
 constexpr std::string_view ReplayHelpText = R"(Usage: sudoku-helper-cli replay [FILE]
@@ -175,8 +176,10 @@ per line; blank lines and lines starting with '#' are ignored:
   hint            the same as 'menu Hint'
   givens S        81 characters as for 'solve': select and key each given
   paste PATH      Edit > Paste Puzzle of the text in PATH (one puzzle, as a
-                  line or a printed grid, at most 64 KiB): New (Manual and
-                  Manual + Scan kept), then select and key each given; a
+                  line or a printed grid, or a pencil-mark grid as Copy
+                  Pencil Marks writes it; at most 64 KiB): New (Manual and
+                  Manual + Scan kept), then select and key each given, and
+                  for a pencil-mark grid each candidate it leaves out; a
                   given that does not stay in its cell stops it
   open PATH       File > Open of PATH (no dialog)
   save PATH       File > Save to PATH (no dialog, no overwrite question)

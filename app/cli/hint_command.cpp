@@ -51,6 +51,8 @@ int hintStream(std::istream& in, std::ostream& out, std::ostream& err)
         }
         out << hintLine(givensPosition(std::string_view(record.givens.data(), record.givens.size())));
     }
+    if (reader.stoppedAtBinary())
+        return 2;
     return badLine ? 1 : 0;
 }
 

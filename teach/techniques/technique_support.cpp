@@ -61,13 +61,6 @@ void eliminate(Deduction& deduction, const CellSet& cells, int digit)
     cells.forEach([&](int cell) { eliminate(deduction, cell, digit); });
 }
 
-void sortChanges(Deduction& deduction)
-{
-    std::sort(deduction.changes.begin(), deduction.changes.end(), [](const Change& a, const Change& b) {
-        return a.cell != b.cell ? a.cell < b.cell : a.digit < b.digit;
-    });
-}
-
 void addCells(Deduction& deduction, const CellSet& cells)
 {
     cells.forEach([&](int cell) { deduction.cells.push_back(static_cast<std::uint8_t>(cell)); });

@@ -198,7 +198,6 @@ inline int candidateCount(CandidateMask mask)
 // Changes, always listed by cell and then by digit.
 void eliminate(Deduction& deduction, int cell, int digit);
 void eliminate(Deduction& deduction, const CellSet& cells, int digit);
-void sortChanges(Deduction& deduction);
 void addCells(Deduction& deduction, const CellSet& cells);
 
 // Calls f(chosen) for every choice of `size` (1..4) of the first `count`

@@ -22,6 +22,16 @@ TEST(Hint, OneLinePerPuzzleLineBadLinesReported)
     EXPECT_EQ(result.err, "line 2: 80 characters, expected 81\n");
 }
 
+// Binary input ends the reading with status 2, as it does for the other
+// commands; the boards before it still get their hint.
+TEST(Hint, BinaryInputIsAUsageErrorAfterTheBoardsBeforeIt)
+{
+    const Outcome result = commandLine({ "hint" }, Easy + "\n" + std::string("12\0", 3) + "\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "r5c6=4 Naked Single: the only candidate left in r5c6\n");
+    EXPECT_NE(result.err.find("binary"), std::string::npos) << result.err;
+}
+
 // The board the window shows after typing a puzzle the loop leaves stuck,
 // copied as pencil marks: the hint on the command line is the window's.
 TEST(Hint, APencilMarkGridKeepsItsCandidates)

@@ -74,20 +74,37 @@ private:
     }
     static int box(int i) { return (i / 27) * 3 + (i % 9) / 3; }
 
-    // Counts solutions up to two, keeping the first.
+    unsigned freeDigits(int i) const
+    {
+        return ~(m_rows[i / 9] | m_columns[i % 9] | m_boxes[box(i)]) & 0x3FEu;
+    }
+
+    // The cells of unit `unit` (rows 0..8, columns 9..17, boxes 18..26), by position.
+    static int unitCell(int unit, int k)
+    {
+        if (unit < 9)
+            return unit * 9 + k;
+        if (unit < 18)
+            return k * 9 + unit - 9;
+        const int b = unit - 18;
+        return (b / 3) * 27 + (b % 3) * 3 + (k / 3) * 9 + k % 3;
+    }
+
+    // Counts solutions up to two, keeping the first. It branches where the
+    // fewest choices are left: on the empty cell with the fewest digits, or
+    // on the digit of a row, column or box with the fewest places, whichever
+    // is fewer; a cell or a digit without any ends the branch.
     void search()
     {
         if (m_solutions >= 2)
             return;
-        // The empty cell with the fewest digits left; one without any ends
-        // this branch, one with a single digit is taken at once.
         int best = -1;
         unsigned bestFree = 0;
         int bestCount = 10;
         for (int i = 0; i < CellCount && bestCount > 1; ++i) {
             if (m_cells[static_cast<std::size_t>(i)] != '.')
                 continue;
-            const unsigned free = ~(m_rows[i / 9] | m_columns[i % 9] | m_boxes[box(i)]) & 0x3FEu;
+            const unsigned free = freeDigits(i);
             const int count = bits::NumBitsSet(static_cast<CandidateMask>(free >> 1));
             if (count < bestCount) {
                 best = i;
@@ -98,6 +115,42 @@ private:
         if (best < 0) {
             if (++m_solutions == 1)
                 m_first = m_cells;
+            return;
+        }
+        if (bestCount == 0)
+            return;
+        // A digit with fewer places in some unit than the best cell has digits.
+        int bestUnit = -1;
+        int bestDigit = 0;
+        for (int unit = 0; unit < 27 && bestCount > 1; ++unit) {
+            for (int d = 1; d <= 9; ++d) {
+                int places = 0;
+                bool placed = false;
+                for (int k = 0; k < 9 && !placed; ++k) {
+                    const int i = unitCell(unit, k);
+                    placed = m_cells[static_cast<std::size_t>(i)] == static_cast<char>('0' + d);
+                    if (m_cells[static_cast<std::size_t>(i)] == '.' && (freeDigits(i) & (1u << d)) != 0)
+                        ++places;
+                }
+                if (placed)
+                    continue;
+                if (places == 0)
+                    return;
+                if (places < bestCount) {
+                    bestCount = places;
+                    bestUnit = unit;
+                    bestDigit = d;
+                }
+            }
+        }
+        if (bestUnit >= 0) {
+            for (int k = 0; k < 9 && m_solutions < 2; ++k) {
+                const int i = unitCell(bestUnit, k);
+                if (m_cells[static_cast<std::size_t>(i)] == '.' && place(i, bestDigit)) {
+                    search();
+                    unplace(i, bestDigit);
+                }
+            }
             return;
         }
         for (int d = 1; d <= 9 && m_solutions < 2; ++d) {

@@ -5,19 +5,23 @@
 #include "board_surface.h"
 #include "fake_dialogs.h"
 #include "form_driver.h"
+#include "guide_window.h"
 #include "key_table.h"
 #include "loop_techniques.h"
 #include "qt_printers.h"
 #include "steps_panel.h"
+#include "technique_registry.h"
 #include "techniques/technique_table.h"
 #include "tfrm_sudoku.h"
 #include "window_dialogs.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeView>
 #include <QWindow>
 
@@ -589,6 +593,60 @@ TEST(StepsModel, ATrialsProofLiesUnderItsLine)
     }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(modelFailures.isEmpty()) << modelFailures.join("\n").toStdString();
+}
+
+} // namespace
+} // namespace sudoku
+
+namespace sudoku {
+namespace {
+
+// Help > Commands and Techniques: the added commands and every technique of
+// the registry with its description, on a page that leaves the window free.
+TEST_F(StepsPanelWindow, TheGuideListsTheCommandsAndEveryTechnique)
+{
+    action("miGuide")->trigger();
+    GuideWindow* guide = window.guideWindow();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_FALSE(guide->isModal());
+    const QString text = guide->browser()->toPlainText();
+    for (const char* command : { "Edit > Paste Puzzle", "Edit > Copy Puzzle", "Edit > Copy Pencil Marks",
+             "Extra > Check Puzzle", "Extra > Show Steps", "Extra > Hint", "Extra > Apply Hint",
+             "Extra > Reveal Cell", "Extra > Mark Givens", "Extra > New Puzzle" })
+        EXPECT_TRUE(text.contains(QString::fromLatin1(command))) << command;
+    for (const TechniqueInfo* technique : techniqueRegistry()) {
+        EXPECT_TRUE(
+            text.contains(QString::fromUtf8(technique->name.data(), qsizetype(technique->name.size()))))
+            << technique->name;
+        EXPECT_TRUE(text.contains(
+            QString::fromUtf8(technique->description.data(), qsizetype(technique->description.size()))))
+            << technique->name;
+    }
+}
+
+// A hint that names a technique offers its description; the link opens the
+// guide at it. A hint of the solving loop's singles does too; a Solved hint
+// names none.
+TEST_F(StepsPanelWindow, TheHintAsksWhatItsTechniqueIsAndTheLinkOpensTheGuideThere)
+{
+    typeGivens(StuckPuzzle);
+    action("miHint")->trigger();
+    const Hint expected = window.form().hint();
+    ASSERT_EQ(expected.kind, Hint::Kind::Technique);
+    const std::string name(expected.deduction->technique->name);
+    EXPECT_TRUE(window.stepsPanel().whatIsText().contains(QString::fromStdString("What is " + name + "?")))
+        << window.stepsPanel().whatIsText().toStdString();
+    auto* link = window.findChild<QLabel*>(QStringLiteral("whatIsLink"));
+    ASSERT_NE(link, nullptr);
+    emit link->linkActivated(QString::fromStdString(name));
+    ASSERT_NE(window.guideWindow(), nullptr);
+    EXPECT_TRUE(window.guideWindow()->isVisible());
+    // Scrolled down to the technique, past the commands.
+    EXPECT_GT(window.guideWindow()->browser()->verticalScrollBar()->value(), 0);
+
+    action("miShowSteps")->trigger(); // closing the panel takes the hint away
+    EXPECT_TRUE(window.stepsPanel().whatIsText().isEmpty());
 }
 
 } // namespace

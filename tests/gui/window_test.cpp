@@ -205,7 +205,7 @@ TEST_F(Window, StartsWithNewDoneTheFullMenuAndHiddenHelp)
             "Edit: &Undo - Paste Puzzle Copy Puzzle Copy Pencil Marks",
             "Entry: Manual Manual + Scan - Numbers* Candidates",
             "Extra: Continue Check Puzzle Show Steps Hint Apply Hint Reveal Cell Mark Givens New Puzzle",
-            "Help: About the software... Instructions..." }));
+            "Help: About the software... Instructions... Commands and Techniques..." }));
     for (const char* name : { "miNew", "miOpen", "miSave", "miprint", "miQuit", "miUndo", "miCont",
              "miPastePuzzle", "miCopyPuzzle", "miCopyPencilMarks", "miCheckPuzzle", "miShowSteps", "miHint",
              "miApplyHint", "miRevealCell", "miMarkGivens" })
