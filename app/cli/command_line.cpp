@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "book_command.h"
 #include "check_command.h"
 #include "generate_command.h"
 #include "hint_command.h"
@@ -37,6 +38,7 @@ Commands:
   rate       rate puzzles by the hardest technique they need
   hint       the next deduction for each board, as the window's Hint
   generate   make new puzzles at a chosen level
+  book       write a book of puzzles to print, as a PDF file
 
 Options:
   --help     show this help and exit
@@ -446,7 +448,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
     std::ostream& out, std::ostream& err)
 {
     if (arguments.empty())
-        return usageError(err, "", "a command is needed: solve, check, rate, hint, generate or replay");
+        return usageError(err, "", "a command is needed: solve, check, rate, hint, generate, book or replay");
     const std::string_view command = arguments.front();
     const std::span<const std::string_view> rest = arguments.subspan(1);
     if (command == "--help") {
@@ -469,6 +471,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
         return runReplay(rest, standardInput, out, err);
     if (command == "generate")
         return runGenerate(rest, out, err);
+    if (command == "book")
+        return runBook(rest, standardInput, out, err);
     if (command.starts_with("-"))
         return usageError(err, "", "unknown option " + quoted(command));
     return usageError(err, "", "unknown command " + quoted(command));
