@@ -1,6 +1,7 @@
 // `book`: a PDF of puzzles and answers, read back with a text extractor as a
 // person's tools would read it, and its usage errors.
 
+#include "book_text.h"
 #include "cli_fixtures.h"
 #include "command_line.h"
 #include "generator.h"
@@ -85,61 +86,12 @@ protected:
     fs::path folder;
 };
 
-// What the text of a book says: its pages, and its boards in order, each
-// with its caption and its digits read as they come.
-struct Board
-{
-    std::string caption;
-    std::string digits;
-};
-
-struct BookText
-{
-    int pages = 0;
-    std::vector<Board> boards;
-    std::vector<std::string> otherLines;
-};
-
-bool onlyDigits(const std::string& line)
-{
-    return !line.empty() && line.find_first_not_of("123456789 ") == std::string::npos;
-}
+using test::BookText;
+using test::digitsOf;
 
 BookText readBook(const std::string& text)
 {
-    BookText book;
-    std::istringstream in(text);
-    Board* open = nullptr;
-    for (std::string line; std::getline(in, line);) {
-        // pdftotext ends each page with a form feed.
-        while (!line.empty() && line.front() == '\f') {
-            ++book.pages;
-            line.erase(0, 1);
-        }
-        if (line.starts_with("Puzzle ") || line.starts_with("Answer to puzzle ")) {
-            book.boards.push_back({ line, "" });
-            open = &book.boards.back();
-        } else if (onlyDigits(line) && open) {
-            for (const char ch : line) {
-                if (ch != ' ')
-                    open->digits += ch;
-            }
-        } else if (!line.empty()) {
-            book.otherLines.push_back(line);
-            open = nullptr;
-        }
-    }
-    return book;
-}
-
-std::string digitsOf(const std::string& board)
-{
-    std::string digits;
-    for (const char ch : board) {
-        if (ch >= '1' && ch <= '9')
-            digits += ch;
-    }
-    return digits;
+    return test::readBookText(text);
 }
 
 std::string solutionOf(const std::string& puzzle)
@@ -202,10 +154,10 @@ TEST_F(Book, AGeneratedBookHoldsThePuzzlesOfGenerateAndTheirAnswersInOrder)
         ASSERT_EQ(book.boards.size(), 10u);
         for (std::size_t i = 0; i < 5; ++i) {
             const std::string number = std::to_string(i + 1);
-            const Board& puzzle = book.boards[i];
+            const test::BookBoard& puzzle = book.boards[i];
             EXPECT_TRUE(puzzle.caption.starts_with("Puzzle " + number + " (hard, ")) << puzzle.caption;
             EXPECT_EQ(puzzle.digits, digitsOf(puzzles[i])) << puzzle.caption;
-            const Board& answer = book.boards[5 + i];
+            const test::BookBoard& answer = book.boards[5 + i];
             EXPECT_EQ(answer.caption, "Answer to puzzle " + number);
             EXPECT_EQ(answer.digits, solutionOf(puzzles[i])) << answer.caption;
         }
