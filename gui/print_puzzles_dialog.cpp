@@ -76,6 +76,7 @@ PrintPuzzlesDialog::PrintPuzzlesDialog(QWidget* parent, const PrintPuzzlesChoice
     m_listFile = new QRadioButton(QStringLiteral("The puzzles of a &text file:"), sourceBox);
     m_file = new QLineEdit(proposed.listFile, sourceBox);
     m_file->setPlaceholderText(QStringLiteral("one puzzle per line, or grids"));
+    m_file->setMinimumWidth(m_file->fontMetrics().horizontalAdvance(m_file->placeholderText()) + 24);
     m_browse = new QPushButton(QStringLiteral("&Browse..."), sourceBox);
     m_board = new QRadioButton(QStringLiteral("The puzzle on the &board"), sourceBox);
 

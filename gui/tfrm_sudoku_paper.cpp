@@ -18,6 +18,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <fstream>
@@ -86,9 +87,12 @@ void TFrmSudoku::miPrintPuzzlesClick()
         const int count = choice->source == BookSource::NewPuzzles ? choice->count
             : choice->source == BookSource::ListFile               ? static_cast<int>(listed.size())
                                                                    : 1;
-        // Making the puzzles, then drawing at most twice as many pages.
-        QProgressDialog progress(
-            QStringLiteral("Making the puzzles..."), QStringLiteral("Cancel"), 0, 3 * count, this);
+        // Making the puzzles, then drawing the pages: as many as the puzzles
+        // take with an answer each, until the layout says.
+        const int perPage = std::max(1, choice->perPage);
+        const int puzzlePages = (count + perPage - 1) / perPage;
+        QProgressDialog progress(QStringLiteral("Making the puzzles..."), QStringLiteral("Cancel"), 0,
+            count + puzzlePages * (choice->answers ? 2 : 1), this);
         progress.setWindowTitle(QStringLiteral("Print Puzzles"));
         progress.setWindowModality(Qt::ApplicationModal);
         progress.setAutoClose(false);

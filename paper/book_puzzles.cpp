@@ -28,9 +28,17 @@ std::string boardOf(std::string_view givens)
 std::string levelNote(const Rating& rating)
 {
     if (const std::optional<Level> level = puzzleLevel(rating)) {
+        // The technique that puts the puzzle at its level, the one of the
+        // highest score where several do: a higher score of a lower level
+        // (a loop technique beside a human one) would say less.
+        const TechniqueInfo* named = nullptr;
+        for (const TechniqueInfo* technique : rating.used) {
+            if (techniqueLevel(*technique) == level && (!named || technique->score > named->score))
+                named = technique;
+        }
         std::string note(levelName(*level));
-        if (rating.hardest)
-            note += ", " + std::string(rating.hardest->name);
+        if (named)
+            note += ", " + std::string(named->name);
         return note;
     }
     if (rating.solutions == SolutionKind::None)

@@ -29,9 +29,9 @@ struct BookInputError : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
-// "hard, X-Wing"; "easy" when the givens alone lead the way by singles that
-// the loop needs no technique for; "no level: needs a trial", "no level: no
-// solution", "no level: more than one solution".
+// "hard, X-Wing": the level and the hardest technique of that level the
+// puzzle needs; "no level: needs a trial", "no level: no solution", "no
+// level: more than one solution".
 std::string levelNote(const Rating& rating);
 
 // The book's entry for a puzzle (81 characters, '1'..'9' a given, anything

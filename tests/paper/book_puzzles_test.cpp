@@ -33,6 +33,34 @@ TEST(BookPuzzles, AGeneratedPuzzleIsTheGeneratorsOfTheSameSeedAndIndexWithItsAns
     EXPECT_FALSE(generatedBookPuzzle(Level::Hard, 11, 0, false, [] { return true; }));
 }
 
+// The technique a note names is one the puzzle needs, of the puzzle's own
+// level, and none of that level it needs scores higher.
+TEST(BookPuzzles, ANoteNamesTheHardestTechniqueOfThePuzzlesLevel)
+{
+    for (const Level level : { Level::Medium, Level::Hard, Level::Expert }) {
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            const std::optional<GeneratedPuzzle> made = generatePuzzle(
+                { .level = level, .symmetry = Symmetry::Rotate180, .seed = seed, .index = 0 });
+            ASSERT_TRUE(made);
+            const std::string note = levelNote(made->rating);
+            const std::string prefix = std::string(levelName(level)) + ", ";
+            ASSERT_TRUE(note.starts_with(prefix)) << note;
+            const std::string name = note.substr(prefix.size());
+            int score = -1;
+            int highest = -1;
+            for (const TechniqueInfo* technique : made->rating.used) {
+                if (techniqueLevel(*technique) != level)
+                    continue;
+                highest = std::max(highest, technique->score);
+                if (technique->name == name)
+                    score = technique->score;
+            }
+            EXPECT_GE(score, 0) << note << ": not a technique of the level that the puzzle needs";
+            EXPECT_EQ(score, highest) << note;
+        }
+    }
+}
+
 TEST(BookPuzzles, NotesSayTheLevelOrWhyThereIsNone)
 {
     const struct
