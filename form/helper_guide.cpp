@@ -15,6 +15,13 @@ struct Command
 
 // The menu commands beyond the window's first ones, in menu order.
 constexpr Command Commands[] = {
+    { "File > Print Puzzles",
+        "Prints a book of puzzles, or saves it as a PDF: new ones at a level (the seed shown, so the same "
+        "book can be made again), the puzzles of a text file, or the one on the board; 1, 2, 4 or 6 to a "
+        "page, with their answers if you like." },
+    { "File > Print Puzzle",
+        "Prints the board's puzzle alone on a clean page, large enough for a pencil: the givens only, or "
+        "with your own digits." },
     { "Edit > Paste Puzzle",
         "Starts a new puzzle and types in the one on the clipboard: 81 characters, nine lines or a printed "
         "grid, or a pencil-mark grid with its candidates. A given that cannot stand where it is stops the "

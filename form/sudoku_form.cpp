@@ -611,6 +611,20 @@ std::string SudokuForm::puzzleLineText() const
     return formatPuzzleLine(m_state);
 }
 
+std::string SudokuForm::boardPuzzle() const
+{
+    const std::string board = windowBoard();
+    bool givensStand = !m_pastedGivens.empty();
+    for (std::size_t i = 0; givensStand && i < m_pastedGivens.size(); ++i)
+        givensStand = m_pastedGivens[i] == EmptyCell || board[i] == m_pastedGivens[i];
+    std::string puzzle = givensStand ? m_pastedGivens : board;
+    for (char& cell : puzzle) {
+        if (cell == EmptyCell)
+            cell = '.';
+    }
+    return puzzle;
+}
+
 std::string SudokuForm::pencilMarkText() const
 {
     return formatPencilMarks(m_state);

@@ -185,6 +185,10 @@ public:
     std::string checkPuzzleReport() const;
     // The board as one 81-character line, '.' for an empty cell (Copy Puzzle).
     std::string puzzleLineText() const;
+    // The puzzle on the board, 81 characters, '.' for an empty cell: the
+    // givens of the last complete paste while each still stands in its cell,
+    // otherwise every digit on the board (File > Print Puzzle).
+    std::string boardPuzzle() const;
     // The board with its candidates as a pencil-mark grid (Copy Puzzle's
     // second text), see formatPencilMarks in puzzle_text.h.
     std::string pencilMarkText() const;

@@ -119,6 +119,7 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
         connect(item.action, &QAction::triggered, this, item.handler);
     setUpPuzzleTransfer();
     setUpNewPuzzle();
+    setUpPaper();
     // Whether there is a hint to apply is asked only when the menu opens.
     connect(m_ui->MnExtra, &QMenu::aboutToShow, this,
         [this] { handle([this] { m_ui->miApplyHint->setEnabled(m_form.hintCanBeApplied()); }); });

@@ -5,6 +5,8 @@
 // to SudokuForm, then shows the form's state (caption, check marks, pictures).
 
 #include "generator.h"
+#include "page_layout.h"
+#include "print_puzzles_dialog.h"
 #include "sudoku_form.h"
 #include "window_dialogs.h"
 
@@ -18,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 class QPrinter;
 class QProgressDialog;
@@ -114,6 +117,21 @@ public:
     void setPuzzleMaker(PuzzleMaker maker) { m_puzzleMaker = std::move(maker); }
     static constexpr int NewPuzzleDialogDelayMs = 250;
 
+    // Puzzles on paper (tfrm_sudoku_paper.cpp), drawn as vectors by the one
+    // painter of pages (paper_painter.h). File > Print Puzzles...: the book
+    // the dialog chooses, then the printer; a progress dialog with Cancel
+    // while the puzzles are made and the pages drawn. A PDF file is written
+    // whole or not at all; a printer's job is aborted on Cancel. File >
+    // Print Puzzle...: the board's puzzle alone on a clean page.
+    void miPrintPuzzlesClick();
+    void miPrintPuzzleClick();
+    // What makes puzzle `index` of a book of new puzzles, on a thread of
+    // its own; nothing when `stop` answered true. The default is the
+    // generator, as `generate` runs it.
+    using BookPuzzleMaker = std::function<std::optional<paper::BookPuzzle>(
+        Level level, std::uint64_t seed, std::uint64_t index, bool note, const std::function<bool()>& stop)>;
+    void setBookPuzzleMaker(BookPuzzleMaker maker) { m_bookPuzzleMaker = std::move(maker); }
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -136,6 +154,14 @@ private:
     void newPuzzleMade(std::uint64_t making, const std::optional<std::string>& puzzle);
     void showNewPuzzleProgress(std::uint64_t making, Level level);
     void stopMakingPuzzle();
+    void setUpPaper();
+    // The book's puzzles; nothing when the progress dialog was cancelled.
+    std::optional<std::vector<paper::BookPuzzle>> bookPuzzles(
+        const PrintPuzzlesChoice& choice, QProgressDialog* progress);
+    // The pages onto the printer, or into its PDF file through a safe write;
+    // false when cancelled.
+    bool printPages(QPrinter& printer, const paper::BookLayout& book, const QString& title,
+        QProgressDialog* progress, int progressBase);
 
     std::unique_ptr<Ui::TFrmSudoku> m_ui;
     BoardSurface* m_surface = nullptr;
@@ -159,6 +185,8 @@ private:
     std::uint64_t m_makings = 0;
     QProgressDialog* m_newPuzzleProgress = nullptr;
     PuzzleMaker m_puzzleMaker;
+    PrintPuzzlesChoice m_lastBook;
+    BookPuzzleMaker m_bookPuzzleMaker;
 };
 
 } // namespace sudoku

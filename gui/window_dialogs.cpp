@@ -135,6 +135,23 @@ bool QtWindowDialogs::askPrinter(QWidget* parent, QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
+std::optional<PrintPuzzlesChoice> QtWindowDialogs::askPrintPuzzles(
+    QWidget* parent, const PrintPuzzlesChoice& proposed)
+{
+    PrintPuzzlesDialog dialog(parent, proposed);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+std::optional<bool> QtWindowDialogs::askPrintPuzzle(QWidget* parent)
+{
+    PrintPuzzleDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.withUsersDigits();
+}
+
 void QtWindowDialogs::showError(QWidget* parent, const QString& message)
 {
     showErrorBox(parent, message);

@@ -3,6 +3,8 @@
 // The standard dialogs and message boxes the window uses, behind one
 // interface so that tests can answer them without a screen.
 
+#include "print_puzzles_dialog.h"
+
 #include <QString>
 
 #include <memory>
@@ -33,6 +35,13 @@ public:
     virtual void showError(QWidget* parent, const QString& message) = 0;
     // The answer of Extra > Check Puzzle, in a message box.
     virtual void showCheckReport(QWidget* parent, const QString& report) = 0;
+    // File > Print Puzzles...: the book to print, or nothing when cancelled.
+    virtual std::optional<PrintPuzzlesChoice> askPrintPuzzles(
+        QWidget* parent, const PrintPuzzlesChoice& proposed)
+        = 0;
+    // File > Print Puzzle...: true to print the user's digits beside the
+    // givens, false for the givens only, nothing when cancelled.
+    virtual std::optional<bool> askPrintPuzzle(QWidget* parent) = 0;
 };
 
 // The real dialogs.
@@ -45,6 +54,9 @@ public:
     bool askPrinter(QWidget* parent, QPrinter& printer) override;
     void showError(QWidget* parent, const QString& message) override;
     void showCheckReport(QWidget* parent, const QString& report) override;
+    std::optional<PrintPuzzlesChoice> askPrintPuzzles(
+        QWidget* parent, const PrintPuzzlesChoice& proposed) override;
+    std::optional<bool> askPrintPuzzle(QWidget* parent) override;
 };
 
 // The dialogs as the real ones show them, for a look at their settings.

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "book_command.h"
 #include "check_command.h"
 #include "generate_command.h"
 #include "hint_command.h"
@@ -39,6 +40,7 @@ Commands:
   hint       the next deduction for each board, as the window's Hint
   generate   make new puzzles at a chosen level
   techniques list the techniques the helper names, simplest first
+  book       write a book of puzzles to print, as a PDF file
 
 Options:
   --help     show this help and exit
@@ -484,7 +486,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
 {
     if (arguments.empty())
         return usageError(
-            err, "", "a command is needed: solve, check, rate, hint, generate, techniques or replay");
+            err, "", "a command is needed: solve, check, rate, hint, generate, techniques, book or replay");
     const std::string_view command = arguments.front();
     const std::span<const std::string_view> rest = arguments.subspan(1);
     if (command == "--help") {
@@ -509,6 +511,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
         return runGenerate(rest, out, err);
     if (command == "techniques")
         return runTechniques(rest, out, err);
+    if (command == "book")
+        return runBook(rest, standardInput, out, err);
     if (command.starts_with("-"))
         return usageError(err, "", "unknown option " + quoted(command));
     return usageError(err, "", "unknown command " + quoted(command));

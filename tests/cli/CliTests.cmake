@@ -35,3 +35,8 @@ add_test(NAME cli_man_page_matches_help
 # The program itself, for the tests that run it as a process.
 add_dependencies(cli_tests sudoku-helper-cli)
 target_compile_definitions(cli_tests PRIVATE SUDOKU_CLI_PROGRAM="$<TARGET_FILE:sudoku-helper-cli>")
+
+# The books of `book` are read back as a person's tools read a PDF.
+find_program(SUDOKU_PDFTOTEXT pdftotext REQUIRED)
+find_program(SUDOKU_PDFINFO pdfinfo REQUIRED)
+target_compile_definitions(cli_tests PRIVATE SUDOKU_PDFTOTEXT="${SUDOKU_PDFTOTEXT}" SUDOKU_PDFINFO="${SUDOKU_PDFINFO}")

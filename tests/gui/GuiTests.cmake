@@ -6,6 +6,9 @@ file(GLOB GUI_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/gui/*.c
 add_executable(gui_tests ${GUI_TEST_SOURCES})
 target_link_libraries(gui_tests PRIVATE sudoku_gui sudoku_form_test_support Qt6::Test GTest::gtest sudoku_warnings)
 set_target_properties(gui_tests PROPERTIES AUTOMOC ON)
+# Printed books are read back as text.
+find_program(SUDOKU_PDFTOTEXT pdftotext REQUIRED)
+target_compile_definitions(gui_tests PRIVATE SUDOKU_PDFTOTEXT="${SUDOKU_PDFTOTEXT}")
 gtest_discover_tests(gui_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan.supp")
 

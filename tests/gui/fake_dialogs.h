@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <vector>
 
 namespace sudoku {
 
@@ -42,10 +43,24 @@ public:
     }
     void showError(QWidget*, const QString& message) override { errors.push_back(message); }
     void showCheckReport(QWidget*, const QString& report) override { checkReports.push_back(report); }
+    std::optional<PrintPuzzlesChoice> askPrintPuzzles(QWidget*, const PrintPuzzlesChoice& proposed) override
+    {
+        proposedBooks.push_back(proposed);
+        return bookAnswer;
+    }
+    std::optional<bool> askPrintPuzzle(QWidget*) override
+    {
+        ++printPuzzleQuestions;
+        return printPuzzleAnswer;
+    }
 
     std::deque<std::optional<QString>> openAnswers, saveAnswers;
     OverwriteAnswer overwriteAnswer = OverwriteAnswer::Cancel;
     QString pdfFile;
+    std::optional<PrintPuzzlesChoice> bookAnswer; // nothing: cancelled
+    std::vector<PrintPuzzlesChoice> proposedBooks;
+    std::optional<bool> printPuzzleAnswer;
+    int printPuzzleQuestions = 0;
     QStringList askedOpen, proposedNames, overwriteQuestions, errors, checkReports;
 
 private:

@@ -611,9 +611,10 @@ TEST_F(StepsPanelWindow, TheGuideListsTheCommandsAndEveryTechnique)
     EXPECT_TRUE(guide->isVisible());
     EXPECT_FALSE(guide->isModal());
     const QString text = guide->browser()->toPlainText();
-    for (const char* command : { "Edit > Paste Puzzle", "Edit > Copy Puzzle", "Edit > Copy Pencil Marks",
-             "Extra > Check Puzzle", "Extra > Show Steps", "Extra > Hint", "Extra > Apply Hint",
-             "Extra > Reveal Cell", "Extra > Mark Givens", "Extra > New Puzzle" })
+    for (const char* command :
+        { "File > Print Puzzles", "File > Print Puzzle", "Edit > Paste Puzzle", "Edit > Copy Puzzle",
+            "Edit > Copy Pencil Marks", "Extra > Check Puzzle", "Extra > Show Steps", "Extra > Hint",
+            "Extra > Apply Hint", "Extra > Reveal Cell", "Extra > Mark Givens", "Extra > New Puzzle" })
         EXPECT_TRUE(text.contains(QString::fromLatin1(command))) << command;
     for (const TechniqueInfo* technique : techniqueRegistry()) {
         EXPECT_TRUE(

@@ -201,7 +201,7 @@ TEST_F(Window, StartsWithNewDoneTheFullMenuAndHiddenHelp)
         menus << line;
     }
     EXPECT_EQ(menus,
-        QStringList({ "File: &New &Open... &Save... &Print... - &Exit",
+        QStringList({ "File: &New &Open... &Save... &Print... - &Exit - Print Puzzles... Print Puzzle...",
             "Edit: &Undo - Paste Puzzle Copy Puzzle Copy Pencil Marks",
             "Entry: Manual Manual + Scan - Numbers* Candidates",
             "Extra: Continue Check Puzzle Show Steps Hint Apply Hint Reveal Cell Mark Givens New Puzzle",
