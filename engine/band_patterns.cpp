@@ -67,23 +67,4 @@ void BandPatterns(PuzzleState& state)
     }
 }
 
-// --- As a deduction ---
-
-namespace {
-
-std::string bandSegmentReason(const Deduction& d)
-{
-    const std::string digit(1, digitChar(d.digits.at(0)));
-    const std::vector<int> segment(d.cells.begin() + 1, d.cells.begin() + 4);
-    return "with the " + digit + " in " + cellName(d.cells.at(0)) + " and " + cellGroupName(segment)
-        + " filled without a " + digit + ", " + unitName(d.units.at(0)) + " holds its " + digit + " in "
-        + unitName(d.units.at(1));
-}
-
-} // namespace
-
-const TechniqueInfo BandSegmentTechnique {
-    .name = "Band Segment", .order = 5, .score = 28, .inSolvingLoop = true, .reason = bandSegmentReason
-};
-
 } // namespace sudoku

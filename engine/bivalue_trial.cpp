@@ -1,7 +1,6 @@
 #include "bit_tricks.h"
 #include "solving_loop.h"
 #include "state_position.h"
-#include "trial_proof.h"
 
 #include <array>
 
@@ -193,49 +192,5 @@ void ContinueCommand(PuzzleState& state)
             return;
     }
 }
-
-// --- As a deduction ---
-
-namespace {
-
-std::string digitText(int digit)
-{
-    return std::string(1, digitChar(digit));
-}
-
-// Three kinds of trial deduction, told apart by their changes:
-//   the tried digit failed:   "r3c5-6, r3c5=4", the proof of the failure
-//   the tried digit solved:   "r2c4=7" (its cell), the refutation of the other digit
-//   the rest of the solution: the cells it filled, following from the trial
-std::string trialReason(const Deduction& d)
-{
-    const Change& first = d.changes.at(0);
-    const int tried = d.cells.at(0);
-    if (first.kind == Change::Kind::Elimination) {
-        if (!d.links.empty())
-            return proofText(d.links);
-        std::string text = digitText(first.digit) + " in " + cellName(first.cell);
-        if (d.cells.size() > 1)
-            text += " leaves " + cellName(d.cells[1]) + " without a candidate; no chain of singles shows it";
-        return text;
-    }
-    const int kept = d.digits.at(d.digits.size() - 1);
-    if (d.changes.size() == 1 && first.cell == tried) {
-        if (!d.links.empty())
-            return proofText(d.links);
-        if (d.digits.size() < 2)
-            return digitText(kept) + " in " + cellName(tried) + " solves the board";
-        return digitText(d.digits[0]) + " in " + cellName(tried) + " is not refuted by singles; "
-            + digitText(kept) + " is kept because it solves the board";
-    }
-    return "follows from the trial of " + digitText(kept) + " in " + cellName(tried)
-        + ", which solved the board";
-}
-
-} // namespace
-
-const TechniqueInfo TrialTechnique {
-    .name = "Trial", .order = 90, .score = 90, .inSolvingLoop = true, .reason = trialReason
-};
 
 } // namespace sudoku

@@ -176,19 +176,4 @@ void RunScan(PuzzleState& state)
         applyTechnique(state, index);
 }
 
-// --- As a deduction ---
-
-namespace {
-
-std::string scanReason(const Deduction& d)
-{
-    return std::string("seen by the ") + digitChar(d.digits.at(0)) + " in " + cellName(d.cells.at(0));
-}
-
-} // namespace
-
-const TechniqueInfo CandidateScanTechnique {
-    .name = "Candidate Scan", .order = 1, .score = 10, .inSolvingLoop = true, .reason = scanReason
-};
-
 } // namespace sudoku

@@ -240,47 +240,4 @@ void BoxPairDigits(PuzzleState& state)
     }
 }
 
-// --- As deductions ---
-
-namespace {
-
-std::string digitText(int digit)
-{
-    return std::string(1, digitChar(digit));
-}
-
-std::string nakedPairReason(const Deduction& d)
-{
-    return cellName(d.cells.at(0)) + " and " + cellName(d.cells.at(1)) + " hold only "
-        + digitText(d.digits.at(0)) + " and " + digitText(d.digits.at(1)) + " in " + unitName(d.units.at(0));
-}
-
-std::string pointingReason(const Deduction& d)
-{
-    return "in " + unitName(d.units.at(0)) + ", " + digitText(d.digits.at(0)) + " lies only in "
-        + cellName(d.cells.at(0)) + " and " + cellName(d.cells.at(1)) + ", both in "
-        + unitName(d.units.at(1));
-}
-
-std::string hiddenPairReason(const Deduction& d)
-{
-    return "in " + unitName(d.units.at(0)) + ", " + digitText(d.digits.at(0)) + " and "
-        + digitText(d.digits.at(1)) + " lie only in " + cellName(d.cells.at(0)) + " and "
-        + cellName(d.cells.at(1));
-}
-
-} // namespace
-
-const TechniqueInfo NakedPairTechnique {
-    .name = "Naked Pair", .order = 6, .score = 30, .inSolvingLoop = true, .reason = nakedPairReason
-};
-
-const TechniqueInfo PointingTechnique {
-    .name = "Pointing", .order = 4, .score = 26, .inSolvingLoop = true, .reason = pointingReason
-};
-
-const TechniqueInfo HiddenPairTechnique {
-    .name = "Hidden Pair", .order = 7, .score = 34, .inSolvingLoop = true, .reason = hiddenPairReason
-};
-
 } // namespace sudoku

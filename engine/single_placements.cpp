@@ -144,28 +144,4 @@ void HiddenSingleBoxes(PuzzleState& state)
     }
 }
 
-// --- As deductions ---
-
-namespace {
-
-std::string nakedSingleReason(const Deduction& d)
-{
-    return "the only candidate left in " + cellName(d.changes.at(0).cell);
-}
-
-std::string hiddenSingleReason(const Deduction& d)
-{
-    return std::string("the only place for ") + digitChar(d.digits.at(0)) + " in " + unitName(d.units.at(0));
-}
-
-} // namespace
-
-const TechniqueInfo NakedSingleTechnique {
-    .name = "Naked Single", .order = 3, .score = 23, .inSolvingLoop = true, .reason = nakedSingleReason
-};
-
-const TechniqueInfo HiddenSingleTechnique {
-    .name = "Hidden Single", .order = 2, .score = 12, .inSolvingLoop = true, .reason = hiddenSingleReason
-};
-
 } // namespace sudoku

@@ -11,10 +11,7 @@
 //
 // Every routine here therefore keeps its loop positions and tallies in its own
 // call and looks at the board again before each change.
-//
-// How each technique is told as a deduction: loop_techniques.h.
 
-#include "loop_techniques.h"
 #include "puzzle_state.h"
 #include "solving_pass.h"
 

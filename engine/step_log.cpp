@@ -1,7 +1,6 @@
 #include "step_log.h"
 
 #include "cell_geometry.h"
-#include "deduction.h"
 
 #include <algorithm>
 
@@ -48,7 +47,10 @@ std::string boxName(int cell)
 // "r2c456": the three cells of a row segment.
 std::string segmentName(int start)
 {
-    return cellGroupName({ start, start + 1, start + 2 });
+    std::string name = cellName(start);
+    name += static_cast<char>('1' + columnOf(start + 1));
+    name += static_cast<char>('1' + columnOf(start + 2));
+    return name;
 }
 
 std::string why(const Step& s)

@@ -7,6 +7,7 @@
 #include "rate_command.h"
 #include "replay_command.h"
 #include "solve_command.h"
+#include "technique_tables.h"
 
 #include <cerrno>
 #include <charconv>
@@ -37,6 +38,7 @@ Commands:
   rate       rate puzzles by the hardest technique they need
   hint       the next deduction for each board, as the window's Hint
   generate   make new puzzles at a chosen level
+  techniques list the techniques the helper names, simplest first
 
 Options:
   --help     show this help and exit
@@ -442,6 +444,38 @@ std::string_view hintHelp()
 {
     return HintHelpText;
 }
+namespace {
+
+constexpr std::string_view TechniquesHelpText = R"(Usage: sudoku-helper-cli techniques
+
+Lists every technique the helper names (in the hint, the steps, 'rate' and
+'generate'), simplest first, one per line: its name, the level of 'generate'
+it puts a puzzle at ("-" for the trial, which has none), its score on the
+explainer scale, and what it is, each field separated by a tab.
+
+Options:
+  --help      show this help and exit
+
+Exit status: 0, or 2 for a usage error.
+)";
+
+int runTechniques(std::span<const std::string_view> words, std::ostream& out, std::ostream& err)
+{
+    if (words.size() == 1 && words.front() == "--help") {
+        out << TechniquesHelpText;
+        return 0;
+    }
+    if (!words.empty()) {
+        err << ProgramName << ": techniques takes no argument, not " << quoted(words.front()) << '\n'
+            << "Try '" << ProgramName << " techniques --help'.\n";
+        return 2;
+    }
+    out << techniqueListing();
+    return 0;
+}
+
+} // namespace
+
 std::string_view replayHelp()
 {
     return ReplayHelpText;
@@ -451,7 +485,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
     std::ostream& out, std::ostream& err)
 {
     if (arguments.empty())
-        return usageError(err, "", "a command is needed: solve, check, rate, hint, generate or replay");
+        return usageError(
+            err, "", "a command is needed: solve, check, rate, hint, generate, techniques or replay");
     const std::string_view command = arguments.front();
     const std::span<const std::string_view> rest = arguments.subspan(1);
     if (command == "--help") {
@@ -474,6 +509,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& st
         return runReplay(rest, standardInput, out, err);
     if (command == "generate")
         return runGenerate(rest, out, err);
+    if (command == "techniques")
+        return runTechniques(rest, out, err);
     if (command.starts_with("-"))
         return usageError(err, "", "unknown option " + quoted(command));
     return usageError(err, "", "unknown command " + quoted(command));

@@ -3,6 +3,7 @@
 #include "generator.h"
 #include "ordered_workers.h"
 #include "puzzle_line.h"
+#include "technique_tables.h"
 
 #include <atomic>
 #include <charconv>
@@ -19,7 +20,7 @@ namespace sudoku::cli {
 
 namespace {
 
-constexpr std::string_view GenerateHelpText
+constexpr std::string_view GenerateHelpStart
     = R"(Usage: sudoku-helper-cli generate --level LEVEL [--count N] [--seed S]
                          [--symmetry SYMMETRY] [--jobs N] [--rate]
 
@@ -29,16 +30,10 @@ exactly one solution (the counter of 'check'), givens placed with SYMMETRY,
 and as few givens as its level allows: taking away any symmetric group of
 them would leave more than one solution or, for easy and medium, change the
 level. The level is the one 'rate' finds, by the hardest technique needed:
-  easy       singles only
-  medium     the solving loop's own techniques (pairs, pointing, hidden
-             pairs, the band pattern), no human technique
-  hard       the simpler human techniques: Pointing and Claiming, Naked
-             and Hidden Pairs, Triples and Quads, X-Wing, Skyscraper,
-             2-String Kite
-  expert     XY-Wing, XYZ-Wing, W-Wing, Simple Colouring, Swordfish,
-             Jellyfish, Unique Rectangle, BUG+1
-  extreme    XY-Chain
-A puzzle that needs a trial has no level and is never given.
+)";
+
+// After the levels, each with its techniques as the registry gives them.
+constexpr std::string_view GenerateHelpEnd = R"(A puzzle that needs a trial has no level and is never given.
 
 Options:
   --level LEVEL  easy, medium, hard, expert or extreme (needed)
@@ -169,9 +164,36 @@ std::string puzzleLine(const GeneratorRequest& request, bool rate)
 
 } // namespace
 
-std::string_view generateHelp()
+std::string generateHelp()
 {
-    return GenerateHelpText;
+    constexpr std::size_t Width = 76;
+    constexpr std::string_view Indent = "             ";
+    std::string text(GenerateHelpStart);
+    for (int i = 0; i < LevelCount; ++i) {
+        const Level level = static_cast<Level>(i);
+        std::string line = "  " + std::string(levelName(level));
+        line.resize(Indent.size(), ' ');
+        const std::string names = levelTechniques(level);
+        std::size_t at = 0;
+        bool first = true;
+        while (at < names.size()) {
+            // Break after a comma, never inside a technique's name.
+            std::size_t end = names.find(", ", at);
+            end = end == std::string::npos ? names.size() : end + 1;
+            const std::string word = names.substr(at, end - at);
+            if (!first && line.size() + 1 + word.size() > Width) {
+                text += line + '\n';
+                line = std::string(Indent);
+                first = true;
+            }
+            line += (first ? "" : " ") + word;
+            first = false;
+            at = end + (end < names.size() ? 1 : 0);
+        }
+        text += line + '\n';
+    }
+    text += GenerateHelpEnd;
+    return text;
 }
 
 int runGenerate(std::span<const std::string_view> words, std::ostream& out, std::ostream& err)
@@ -180,7 +202,7 @@ int runGenerate(std::span<const std::string_view> words, std::ostream& out, std:
     if (const std::optional<int> status = parseGenerateArguments(words, arguments, err))
         return *status;
     if (arguments.help) {
-        out << GenerateHelpText;
+        out << generateHelp();
         return 0;
     }
     if (!arguments.level)

@@ -5,12 +5,13 @@
 
 #include <iosfwd>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace sudoku::cli {
 
 // The command's --help text.
-std::string_view generateHelp();
+std::string generateHelp();
 
 // Runs `generate` with its options (the words after the command name).
 // Returns 0, or 2 for a usage error.

@@ -9,6 +9,8 @@ file(GLOB CLI_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cli/*.c
 add_executable(cli_tests ${CLI_TEST_SOURCES})
 target_link_libraries(cli_tests PRIVATE sudoku_cli sudoku_reference sudoku_form_test_support GTest::gtest_main
     sudoku_warnings)
+# The docs whose technique tables a test holds to the registry.
+target_compile_definitions(cli_tests PRIVATE SUDOKU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 gtest_discover_tests(cli_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 file(GLOB CLI_GOLDEN_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cli/golden/*.replay)

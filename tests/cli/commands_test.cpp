@@ -346,7 +346,9 @@ TEST(CommandLine, UsageErrorsAndUnreadableFilesExitWithStatus2)
 {
     const std::string folder = ::testing::TempDir();
     const UsageCase cases[] = {
-        { {}, "sudoku-helper-cli: a command is needed: solve, check, rate, hint, generate or replay" },
+        { {},
+            "sudoku-helper-cli: a command is needed: solve, check, rate, hint, generate, techniques or "
+            "replay" },
         { { "play" }, "sudoku-helper-cli: unknown command 'play'" },
         { { "--verbose" }, "sudoku-helper-cli: unknown option '--verbose'" },
         { { "solve", "--fast" }, "sudoku-helper-cli: unknown option '--fast'" },

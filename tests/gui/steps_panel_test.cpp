@@ -9,6 +9,7 @@
 #include "loop_techniques.h"
 #include "qt_printers.h"
 #include "steps_panel.h"
+#include "techniques/technique_table.h"
 #include "tfrm_sudoku.h"
 #include "window_dialogs.h"
 
@@ -487,7 +488,7 @@ TEST_F(StepsPanelWindow, HintNamesAHumanTechniqueWhereTheLoopIsStuck)
     const Hint expected = window.form().hint();
     ASSERT_EQ(expected.kind, Hint::Kind::Technique);
     ASSERT_TRUE(expected.deduction.has_value());
-    EXPECT_FALSE(expected.deduction->technique->inSolvingLoop);
+    EXPECT_FALSE(expected.deduction->byLoop);
     EXPECT_EQ(hint, QString::fromStdString("Hint: " + expected.text));
     EXPECT_EQ(outline(shown(), expected.changedCells.front())[0], ChangedCellMark);
     ASSERT_FALSE(expected.justifyingCells.empty());
@@ -509,11 +510,12 @@ TEST(StepsModel, FoldsLongChangeListsAndChainsOnly)
         return changes;
     };
     LogLine pointing;
-    pointing.deduction = { .technique = &PointingTechnique,
+    pointing.deduction = { .technique = &human::Pointing,
         .changes = eliminations({ 4, 5, 6, 7, 8, 9 }),
         .cells = { 1, 3 },
         .digits = { 6 },
-        .units = { { UnitKind::Box, 0 }, { UnitKind::Row, 0 } } };
+        .units = { { UnitKind::Box, 0 }, { UnitKind::Row, 0 } },
+        .byLoop = true };
     EXPECT_EQ(foldedLineText(pointing),
         "r1c4-6, r1c5-6, r1c6-6, \u2026 (6 changes) Pointing: in box 1, 6 lies only in r1c1 and r1c3, both "
         "in "

@@ -214,9 +214,9 @@ std::string eliminationsOnly(const Deduction& d, int digit, const auto& allowedC
 
 std::string patternFault(const Grid& p, const Deduction& d)
 {
-    // The shapes below are the solving loop's own; a human technique of the
-    // same name is judged by its changes alone.
-    const std::string_view name = d.technique->inSolvingLoop ? d.technique->name : std::string_view();
+    // The shapes below are the solving loop's own; what the hint's finders
+    // found under the same name is judged by its changes alone.
+    const std::string_view name = d.byLoop ? d.technique->name : std::string_view();
     const auto onePlacement = [&]() -> const Change* {
         return d.changes.size() == 1 && d.changes[0].kind == Change::Kind::Placement ? &d.changes[0]
                                                                                      : nullptr;

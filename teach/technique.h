@@ -1,0 +1,71 @@
+#pragma once
+
+// What the helper knows of a technique: one TechniqueInfo constant, defined
+// in the technique's own file beside its finder and its words. The registry
+// (technique_registry.h) lists every technique in difficulty order; a
+// technique's place there is its order, and nothing else repeats it.
+//
+// One name is one technique: the solving loop's Naked Pair and the hint's
+// are the same row, with one level and one score, whichever finder found it.
+
+#include "grid.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sudoku {
+
+struct Deduction;
+namespace human {
+struct PositionAnalysis;
+}
+
+// What a new puzzle promises the player: the hardest kind of technique it
+// needs. Levels follow the scores: a technique of a higher level never
+// scores lower than one of a lower level, so the hardest technique of a
+// puzzle (by score) is always one of its level.
+enum class Level : std::uint8_t { Easy, Medium, Hard, Expert, Extreme };
+inline constexpr int LevelCount = 5;
+
+// Techniques that work the same way, as the explaining programs group them.
+enum class Family : std::uint8_t {
+    Singles,
+    Intersections, // a digit locked in a box-line intersection
+    Subsets, // naked and hidden pairs, triples, quads
+    Fish, // X-Wing, Swordfish, Jellyfish
+    SingleDigitPatterns, // two strong links of one digit
+    Wings,
+    Uniqueness, // valid only for a puzzle with one solution
+    Colouring,
+    Chains,
+    Trial, // a guess refuted (or kept) by what follows from it
+};
+
+struct TechniqueInfo
+{
+    std::string_view name; // as players know it: "X-Wing", "Hidden Pair"
+    Family family = Family::Singles;
+    int score = 0; // on the explainer scale, in tenths: 32 for 3.2
+    std::optional<Level> level {}; // none for a trial
+    bool assumesUniqueness = false; // valid only for a puzzle with one solution
+    bool inSolvingLoop = false; // the solving loop finds it (its steps read as its deductions)
+    // The reason after the name: "in box 5, 6 lies only in r5c6 and r6c6, both in column 6".
+    std::string (*reason)(const Deduction&) = nullptr;
+    // The hint's finder: the first deduction of this technique on a
+    // position, read from its analysis (techniques/technique_support.h), if
+    // any (nullptr for techniques only the solving loop finds).
+    std::optional<Deduction> (*find)(const human::PositionAnalysis&) = nullptr;
+    // For a person who has never met it: what to look for, and why it works.
+    std::string_view description {};
+};
+
+// "easy", "medium", "hard", "expert", "extreme".
+std::string_view levelName(Level level);
+std::optional<Level> levelFromName(std::string_view name);
+
+// "Singles", "Intersections", ... as the registry's listing names them.
+std::string_view familyName(Family family);
+
+} // namespace sudoku

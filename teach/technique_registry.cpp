@@ -1,0 +1,105 @@
+#include "technique_registry.h"
+
+#include "loop_techniques.h"
+#include "techniques/technique_table.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sudoku {
+
+namespace {
+
+const auto Registry = std::to_array<const TechniqueInfo*>({
+    &CandidateScanTechnique,
+    &HiddenSingleTechnique,
+    &NakedSingleTechnique,
+    &human::Pointing,
+    &BandSegmentTechnique,
+    &human::Claiming,
+    &human::NakedPair,
+    &human::XWing,
+    &human::HiddenPair,
+    &human::NakedTriple,
+    &human::Swordfish,
+    &human::HiddenTriple,
+    &human::Skyscraper,
+    &human::TwoStringKite,
+    &human::XYWing,
+    &human::WWing,
+    &human::XYZWing,
+    &human::UniqueRectangle,
+    &human::NakedQuad,
+    &human::Jellyfish,
+    &human::HiddenQuad,
+    &human::BugPlusOne,
+    &human::SimpleColouring,
+    &human::XYChain,
+    &TrialTechnique,
+});
+
+constexpr std::array<std::string_view, LevelCount> LevelNames { "easy", "medium", "hard", "expert",
+    "extreme" };
+
+} // namespace
+
+std::span<const TechniqueInfo* const> techniqueRegistry()
+{
+    return Registry;
+}
+
+int techniqueOrder(const TechniqueInfo& technique)
+{
+    const auto found = std::find(Registry.begin(), Registry.end(), &technique);
+    return found == Registry.end() ? -1 : static_cast<int>(found - Registry.begin());
+}
+
+const TechniqueInfo* techniqueNamed(std::string_view name)
+{
+    const auto found = std::find_if(Registry.begin(), Registry.end(),
+        [&](const TechniqueInfo* technique) { return technique->name == name; });
+    return found == Registry.end() ? nullptr : *found;
+}
+
+std::string_view levelName(Level level)
+{
+    return LevelNames[static_cast<std::size_t>(level)];
+}
+
+std::optional<Level> levelFromName(std::string_view name)
+{
+    for (std::size_t i = 0; i < LevelNames.size(); ++i) {
+        if (LevelNames[i] == name)
+            return static_cast<Level>(i);
+    }
+    return std::nullopt;
+}
+
+std::string_view familyName(Family family)
+{
+    switch (family) {
+    case Family::Singles:
+        return "Singles";
+    case Family::Intersections:
+        return "Intersections";
+    case Family::Subsets:
+        return "Subsets";
+    case Family::Fish:
+        return "Fish";
+    case Family::SingleDigitPatterns:
+        return "Single-digit patterns";
+    case Family::Wings:
+        return "Wings";
+    case Family::Uniqueness:
+        return "Uniqueness";
+    case Family::Colouring:
+        return "Colouring";
+    case Family::Chains:
+        return "Chains";
+    case Family::Trial:
+        return "Trial";
+    }
+    return "";
+}
+
+} // namespace sudoku

@@ -1,0 +1,45 @@
+#pragma once
+
+// The techniques the hint looks for on a position, each in a file of its own
+// with its TechniqueInfo constant, its finder and its words. Naked Pair,
+// Pointing and Hidden Pair are the solving loop's as well. Their order, with
+// the loop's own techniques and the trial, is the registry's
+// (technique_registry.h).
+
+#include "deduction.h"
+
+#include <optional>
+#include <span>
+
+namespace sudoku::human {
+
+extern const TechniqueInfo Pointing; // two or three cells of a box in one line
+extern const TechniqueInfo Claiming; // box-line reduction
+extern const TechniqueInfo NakedPair; // any two cells of a unit
+extern const TechniqueInfo XWing;
+extern const TechniqueInfo HiddenPair; // rows, columns and boxes
+extern const TechniqueInfo NakedTriple;
+extern const TechniqueInfo Swordfish;
+extern const TechniqueInfo HiddenTriple;
+extern const TechniqueInfo Skyscraper;
+extern const TechniqueInfo TwoStringKite;
+extern const TechniqueInfo XYWing;
+extern const TechniqueInfo WWing;
+extern const TechniqueInfo XYZWing;
+extern const TechniqueInfo UniqueRectangle; // type 1
+extern const TechniqueInfo NakedQuad;
+extern const TechniqueInfo Jellyfish;
+extern const TechniqueInfo HiddenQuad;
+extern const TechniqueInfo BugPlusOne;
+extern const TechniqueInfo SimpleColouring; // colour trap and colour wrap
+extern const TechniqueInfo XYChain;
+
+// Every technique of the registry that the hint looks for, simplest first.
+std::span<const TechniqueInfo* const> humanTechniques();
+
+// The first deduction of the simplest technique that changes something on
+// the position. Techniques that assume a single solution are tried only with
+// `uniquenessAllowed` (a puzzle the counter proves unique).
+std::optional<Deduction> simplestHumanDeduction(const Grid& position, bool uniquenessAllowed);
+
+} // namespace sudoku::human
