@@ -101,6 +101,10 @@ PuzzleLine parsePuzzleLine(std::string_view line)
     PuzzleLine result;
     if (line.find_first_not_of(" \t") == std::string_view::npos)
         return result;
+    // 81 cells, then white space and anything: the puzzle is the 81 cells.
+    if (const std::size_t gap = line.find_first_of(" \t");
+        gap != std::string_view::npos && characterCount(line.substr(0, gap)) == CellCount)
+        line = line.substr(0, gap);
 
     const ScannedLine scanned = scanPuzzleLine(line, LineGrammar::List);
     if (scanned.length != static_cast<std::size_t>(CellCount)) {
