@@ -148,6 +148,8 @@ void SudokuForm::logStep(StepKind kind, StepCause technique, int cell, int digit
 void SudokuForm::FormKeyUp(int virtualKey)
 {
     PuzzleState& s = m_state;
+    if (virtualKey != vk::CapsLock)
+        m_redo.clear();
     s.BoardBlank = false;
     const char ch = keyCharacter(virtualKey);
     if (virtualKey == vk::Delete) {
@@ -314,13 +316,38 @@ void SudokuForm::miNewClick()
     s.MoveCount = 1;
     m_pastedGivens.clear();
     m_stoppedPaste.clear();
+    m_redo.clear();
     m_hintLevel = 0;
     m_userDigits.clear();
 }
 
 void SudokuForm::miUndoClick()
 {
+    RedoStep step {
+        .before = m_state.history(), .after = {}, .log = m_actionLog, .userDigits = m_userDigits
+    };
     undo(false);
+    step.after = m_state.history();
+    m_redo.push_back(std::move(step));
+}
+
+bool SudokuForm::canRedo() const
+{
+    return !m_redo.empty() && m_redo.back().after == m_state.history();
+}
+
+void SudokuForm::miRedoClick()
+{
+    if (!canRedo())
+        return;
+    const RedoStep& step = m_redo.back();
+    m_state.restoreHistory(step.before);
+    m_actionLog.restore(step.log);
+    m_userDigits = step.userDigits;
+    m_redo.pop_back();
+    // The board as it was: nothing to work out, only to paint.
+    m_state.Changed = false;
+    m_state.RedrawAll();
 }
 
 void SudokuForm::undo(bool automatic)
@@ -339,6 +366,7 @@ void SudokuForm::undo(bool automatic)
 
 void SudokuForm::miContClick()
 {
+    m_redo.clear();
     logAction(UserAction::Continue);
     ContinueCommand(m_state);
     // A trial taken back restores a board that held every digit the user

@@ -18,6 +18,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sudoku {
 
@@ -137,6 +138,13 @@ public:
     void FormActivate(); // New, on the first activation only
     void miNewClick();
     void miUndoClick();
+    // Edit > Redo, after the Edit menu's own items: brings back exactly what
+    // the last Undo replaced (board, candidates, stamps and move number, the
+    // log, the user's digits), as long as nothing changed since; Undos in a
+    // row are redone in turn, the last first. Greyed otherwise (canRedo),
+    // and then it does nothing.
+    void miRedoClick();
+    bool canRedo() const;
     void miContClick();
     void miAboutClick() { m_help = HelpPicture::About; }
     void miInstrClick() { m_help = HelpPicture::Instructions; }
@@ -270,6 +278,16 @@ private:
     // The user's digits (Mark Givens), kept whether it is on or off.
     UserDigits m_userDigits;
     bool m_markGivens = false;
+    // What each Undo since the last change replaced, the last at the back,
+    // with the history it left.
+    struct RedoStep
+    {
+        PuzzleState::History before;
+        PuzzleState::History after;
+        ActionLog log;
+        UserDigits userDigits;
+    };
+    std::vector<RedoStep> m_redo;
     // Set while the helper releases a digit key: the digit is not the user's.
     bool m_helpersKey = false;
 };

@@ -174,9 +174,9 @@ per line; blank lines and lines starting with '#' are ignored:
                   PageUp, PageDown, End, Home, Left, Up, Right, Down, Delete;
                   any other word is a key that types no digit
   menu M          New, Undo, Continue, Manual, ManualScan, Numbers,
-                  Candidates, Hint, ApplyHint, RevealCell, CheckPuzzle or
-                  MarkGivens; Hint prints the hint's line ("Hint: ..."),
-                  CheckPuzzle the Check Puzzle message
+                  Candidates, Hint, ApplyHint, RevealCell, CheckPuzzle,
+                  MarkGivens or Redo; Hint prints the hint's line ("Hint:
+                  ..."), CheckPuzzle the Check Puzzle message
   hint            the same as 'menu Hint'
   givens S        81 characters as for 'solve': select and key each given
   paste PATH      Edit > Paste Puzzle of the text in PATH (one puzzle, as a

@@ -97,6 +97,23 @@ TEST(ReplayHint, PrintsWhatMenuHintPrints)
     EXPECT_EQ(replayText("hint 3\n").status, 2);
 }
 
+// replay's `menu Redo` is Edit > Redo: what the last Undo took back, once.
+TEST(ReplayRedo, BringsBackWhatTheLastUndoTookBack)
+{
+    const std::string givens = "givens " + Stuck + "\n";
+    const Outcome before = replayText(givens + "dump\n");
+    const Outcome redone = replayText(givens + "menu Undo\nmenu Redo\ndump\n");
+    const Outcome undone = replayText(givens + "menu Undo\ndump\n");
+    const Outcome twice = replayText(givens + "menu Undo\nmenu Redo\nmenu Redo\ndump\n");
+    ASSERT_EQ(before.status, 0);
+    EXPECT_EQ(redone.out, before.out);
+    EXPECT_NE(undone.out, before.out);
+    EXPECT_EQ(twice.out, before.out) << "a greyed Redo does nothing";
+    const Outcome changed = replayText(givens + "menu Undo\nselect 81\nkey Delete\nmenu Redo\ndump\n");
+    const Outcome deleted = replayText(givens + "menu Undo\nselect 81\nkey Delete\ndump\n");
+    EXPECT_EQ(changed.out, deleted.out) << "after a change there is nothing to redo";
+}
+
 TEST(PencilMarks, ReadsCandidatesGivensAndEmptyCells)
 {
     std::string text = "1 23 . " + std::string(78 * 2, ' ');

@@ -8,6 +8,7 @@
 #include "form_driver.h"
 #include "form_fixtures.h"
 #include "hint_levels.h"
+#include "puzzle_text.h"
 #include "solution_counter.h"
 #include "sudoku_form.h"
 
@@ -152,6 +153,36 @@ TEST_F(HintMistakes, NoSolutionNamesTheGivensToBlame)
         << hint.text;
     expectAtEveryLevel(hint.text, 0);
     expectApplyHintRefuses(hint.text);
+}
+
+// Two solutions, so nothing to compare with; in Manual + Scan both r1c1 and
+// r1c2 are left only the candidate 1. The hint is r1c1's naked single, but
+// the 1 leaves r1c2 without a candidate and is taken back at once: Apply
+// Hint says so.
+TEST_F(HintMistakes, ApplyHintSaysWhyWhenItsDigitIsTakenBack)
+{
+    const std::string rectangle
+        = "..3456789456789123789123456..4365897365897214897214365531642978642978531978531642";
+    form.miManualPlusClick();
+    // Pasted whole; the message says it has more than one solution.
+    EXPECT_THROW(form.pastePuzzle(rectangle), PuzzleEntryError);
+    form.miGmodeClick();
+    typeInto(form, 1, 2);
+    typeInto(form, 2, 2);
+    form.miNumbersClick();
+    const Hint hint = form.hint();
+    ASSERT_EQ(hint.kind, Hint::Kind::Step) << hint.text;
+    ASSERT_TRUE(form.hintCanBeApplied());
+    try {
+        form.miApplyHintClick();
+        ADD_FAILURE() << "Apply Hint said nothing";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(std::string(error.what()),
+            "Apply Hint: the 1 in r1c1 was taken back at once: it left a cell without candidates, so the "
+            "board "
+            "has a mistake. Check Puzzle looks for it");
+    }
+    EXPECT_TRUE(s().isEmpty(1));
 }
 
 // A board whose digits break the rules is said to, even when it is full.
