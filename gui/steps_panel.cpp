@@ -42,10 +42,10 @@ quintptr linkRowId(std::size_t entry, std::size_t line)
     return quintptr(entry + 1) | (quintptr(line + 1) << LineShift);
 }
 
-// A line shows its proof's links under it when it has a chain.
+// A line shows the nodes of its proof under it when it is a trial's.
 std::size_t linkRows(const LogLine& line)
 {
-    return line.deduction.links.size() >= 2 ? line.deduction.links.size() : 0;
+    return line.deduction.graph.isProof() ? line.deduction.graph.size() : 0;
 }
 
 bool sameEntry(const ActionEntry& a, const ActionEntry& b)
@@ -80,16 +80,11 @@ std::string foldedLineText(const LogLine& line)
     text += d.technique->name;
     if (d.technique->reason == nullptr)
         return text;
-    std::string reason = d.technique->reason(d);
-    // A chain: its first and last link, and how many singles lie between.
-    const std::string arrow = " => ";
-    const std::size_t first = reason.find(arrow);
-    const std::size_t last = reason.rfind(arrow);
-    const std::size_t singles = d.links.size() > 2 ? d.links.size() - 2 : 0;
-    if (singles > 1 && first != std::string::npos && last != first)
-        reason = reason.substr(0, first) + arrow + "\u2026 " + std::to_string(singles) + " singles \u2026"
-            + reason.substr(last);
-    return text + ": " + reason;
+    // A trial's proof: its first and last node, and how many singles lie
+    // between. Its reason is the proof itself.
+    if (d.graph.isProof())
+        return text + ": " + foldedProofText(d.graph);
+    return text + ": " + d.technique->reason(d);
 }
 
 std::vector<StepsModel::Shown> StepsModel::takeLog() const
@@ -265,7 +260,7 @@ QVariant StepsModel::data(const QModelIndex& index, int role) const
             return QString::fromStdString(role == Qt::DisplayRole ? foldedLineText(*line) : lineText(*line));
         std::size_t link = 0;
         if (const LogLine* proof = proofAt(index, &link))
-            return QString::fromStdString(proofLinkText(proof->deduction.links, link));
+            return QString::fromStdString(proofLinkText(proof->deduction.graph, link));
         return {};
     }
     case Qt::ForegroundRole:
@@ -402,13 +397,13 @@ void StepsPanel::selectionChanged()
     if (line) {
         markCells(lineChangedCells(*line), linePatternCells(*line));
     } else if (proof) {
-        // A link of a proof: its cell, and the cells of the links before it.
-        const std::vector<Link>& links = proof->deduction.links;
+        // A node of a proof: its cell, and the cells of the nodes before it.
+        const InferenceGraph& graph = proof->deduction.graph;
         std::vector<int> before;
         for (std::size_t i = 0; i < link; ++i)
-            before.push_back(links[i].cell);
+            before.push_back(graph[i].cell());
         markCells(
-            links[link].cell != 0 ? std::vector<int> { links[link].cell } : std::vector<int> {}, before);
+            graph[link].cell() != 0 ? std::vector<int> { graph[link].cell() } : std::vector<int> {}, before);
     } else if (!m_marksFromHint || !selected.isEmpty())
         markCells({}, {});
 }

@@ -108,14 +108,19 @@ std::vector<int> changedCells(const Deduction& deduction)
 std::vector<int> patternCells(const Deduction& deduction)
 {
     std::vector<int> cells(deduction.cells.begin(), deduction.cells.end());
-    for (const Link& link : deduction.links) {
-        if (link.cell != 0) // a link about a unit as a whole
-            cells.push_back(link.cell);
-    }
+    for (const int cell : deduction.graph.cells())
+        cells.push_back(cell);
     sortUnique(cells);
     const std::vector<int> changed = changedCells(deduction);
     std::erase_if(cells, [&](int cell) { return std::binary_search(changed.begin(), changed.end(), cell); });
     return cells;
+}
+
+int scoreOf(const Deduction& deduction)
+{
+    if (deduction.score != 0 || deduction.technique == nullptr)
+        return deduction.score;
+    return deduction.technique->score;
 }
 
 void applyDeduction(Grid& position, const Deduction& deduction)

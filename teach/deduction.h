@@ -14,6 +14,7 @@
 
 #include "cell_geometry.h"
 #include "grid.h"
+#include "inference_graph.h"
 #include "technique.h"
 
 #include <cstdint>
@@ -33,19 +34,6 @@ struct Change
     friend bool operator==(const Change&, const Change&) = default;
 };
 
-// One link of a chain. In an alternating chain `on` says whether the
-// candidate is true or false at that point; in a trial's proof each link is
-// a single placed, with the unit that forces it (UnitKind::None for a naked
-// single).
-struct Link
-{
-    std::uint8_t cell = 0;
-    std::uint8_t digit = 0;
-    bool on = true;
-    Unit unit {};
-    friend bool operator==(const Link&, const Link&) = default;
-};
-
 struct Deduction
 {
     const TechniqueInfo* technique = nullptr;
@@ -53,10 +41,13 @@ struct Deduction
     std::vector<std::uint8_t> cells {}; // pattern cells, in the order the words name them
     std::vector<std::uint8_t> digits {}; // pattern digits
     std::vector<Unit> units {}; // pattern units
-    std::vector<Link> links {}; // a chain's links, in order
+    InferenceGraph graph {}; // a chain's, a colouring's or a proof's inferences
     // Found by the solving loop (its steps read as a deduction): the words
     // name the pattern's cells one by one, as the loop's own lines always have.
     bool byLoop = false;
+    // Its own place on the scale, in tenths (a chain's may grow with its
+    // length); 0 for its technique's score.
+    int score = 0;
     friend bool operator==(const Deduction&, const Deduction&) = default;
 };
 
@@ -74,9 +65,12 @@ std::string cellGroupName(std::vector<int> cells);
 
 // The cells a deduction changes, ascending, each once.
 std::vector<int> changedCells(const Deduction& deduction);
-// Every cell of its pattern (cells, chain links), ascending, each once,
-// without the changed cells.
+// Every cell of its pattern (cells, the graph's nodes), ascending, each
+// once, without the changed cells.
 std::vector<int> patternCells(const Deduction& deduction);
+
+// Its place on the scale: its own score, else its technique's.
+int scoreOf(const Deduction& deduction);
 
 // Makes a deduction's changes on a position: a placement fills the cell and
 // clears its candidates (its peers keep theirs: removing them is the

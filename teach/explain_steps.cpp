@@ -130,8 +130,8 @@ Deduction failedTrial(const Step& failed, const Step* other, const Grid* before)
     if (other != nullptr)
         d.digits.push_back(other->digit);
     if (before != nullptr)
-        d.links = singlesRefutation(*before, failed.cell, failed.digit);
-    if (d.links.empty() && failed.cells[0] != 0)
+        d.graph = singlesRefutation(*before, failed.cell, failed.digit);
+    if (d.graph.empty() && failed.cells[0] != 0)
         d.cells.push_back(failed.cells[0]);
     return d;
 }
@@ -152,7 +152,7 @@ Deduction solvingTrial(const Step& s, const Grid* before)
     }
     if (other != 0) {
         d.digits = { small(other), s.digit };
-        d.links = singlesRefutation(*before, s.cell, other);
+        d.graph = singlesRefutation(*before, s.cell, other);
     } else {
         d.digits = { s.digit };
     }

@@ -46,15 +46,15 @@ std::optional<Deduction> refutedTrial(const Grid& grid)
         const int low = bits::LowDigit(mask);
         const int high = bits::LowDigit(bits::ClearLowBit(mask));
         for (const auto& [tried, kept] : { std::pair { low, high }, std::pair { high, low } }) {
-            std::vector<Link> proof = singlesRefutation(grid, cell, tried);
-            if (proof.empty() || (best && proof.size() >= best->links.size()))
+            InferenceGraph proof = singlesRefutation(grid, cell, tried);
+            if (proof.empty() || (best && proof.size() >= best->graph.size()))
                 continue;
             Deduction trial { .technique = &TrialTechnique };
             trial.changes = { { Change::Kind::Elimination, static_cast<std::uint8_t>(cell),
                 static_cast<std::uint8_t>(tried) } };
             trial.cells = { static_cast<std::uint8_t>(cell) };
             trial.digits = { static_cast<std::uint8_t>(tried), static_cast<std::uint8_t>(kept) };
-            trial.links = std::move(proof);
+            trial.graph = std::move(proof);
             best = std::move(trial);
         }
     }

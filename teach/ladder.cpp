@@ -149,11 +149,14 @@ Rating ratePuzzle(std::string_view puzzle, const LadderObserver& observe)
     rating.solutions = countSolutions(board).kind;
     const bool unique = rating.solutions == SolutionKind::Unique;
     Grid position = givensPosition(puzzle);
-    auto use = [&](const TechniqueInfo& technique) {
+    int hardestScore = 0;
+    auto use = [&](const TechniqueInfo& technique, int score) {
         if (std::find(rating.used.begin(), rating.used.end(), &technique) == rating.used.end())
             rating.used.push_back(&technique);
-        if (rating.hardest == nullptr || technique.score > rating.hardest->score)
+        if (rating.hardest == nullptr || score > hardestScore) {
             rating.hardest = &technique;
+            hardestScore = score;
+        }
     };
     while (!solved(position)) {
         if (deadEnd(position)) {
@@ -167,20 +170,22 @@ Rating ratePuzzle(std::string_view puzzle, const LadderObserver& observe)
             if (observe)
                 observe(position, explainSteps(std::span(&*step, 1)).front().deduction);
             applyWithScan(position, *step);
-            use(*stepTechnique(*step));
+            // The loop's deductions score as their techniques.
+            const TechniqueInfo& technique = *stepTechnique(*step);
+            use(technique, technique.score);
             continue;
         }
         if (const std::optional<Deduction> deduction = human::simplestHumanDeduction(position, unique)) {
             if (observe)
                 observe(position, *deduction);
             applyWithScan(position, *deduction);
-            use(*deduction->technique);
+            use(*deduction->technique, scoreOf(*deduction));
             continue;
         }
         rating.needsTrial = true;
         break;
     }
-    rating.score = rating.needsTrial ? TrialScore : rating.hardest ? rating.hardest->score : 0;
+    rating.score = rating.needsTrial ? TrialScore : hardestScore;
     return rating;
 }
 

@@ -45,11 +45,12 @@ void applyWithScan(Grid& position, const Deduction& deduction);
 struct Rating
 {
     SolutionKind solutions = SolutionKind::None;
-    // The hardest technique used when the ladder is climbed from the givens,
-    // by score; nullptr when nothing beyond the givens was needed.
+    // The technique of the hardest deduction made when the ladder is climbed
+    // from the givens, by the deductions' own scores; nullptr when nothing
+    // beyond the givens was needed.
     const TechniqueInfo* hardest = nullptr;
     bool needsTrial = false; // the ladder got stuck before the board was solved
-    int score = 0; // tenths: the hardest technique's, or the trial's
+    int score = 0; // tenths: the hardest deduction's, or the trial's
     std::vector<const TechniqueInfo*> used; // each technique used, in the order first used
 };
 

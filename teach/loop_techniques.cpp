@@ -44,8 +44,8 @@ std::string trialReason(const Deduction& d)
     const Change& first = d.changes.at(0);
     const int tried = d.cells.at(0);
     if (first.kind == Change::Kind::Elimination) {
-        if (!d.links.empty())
-            return proofText(d.links);
+        if (!d.graph.empty())
+            return proofText(d.graph);
         std::string text = digitText(first.digit) + " in " + cellName(first.cell);
         if (d.cells.size() > 1)
             text += " leaves " + cellName(d.cells[1]) + " without a candidate; no chain of singles shows it";
@@ -53,8 +53,8 @@ std::string trialReason(const Deduction& d)
     }
     const int kept = d.digits.at(d.digits.size() - 1);
     if (d.changes.size() == 1 && first.cell == tried) {
-        if (!d.links.empty())
-            return proofText(d.links);
+        if (!d.graph.empty())
+            return proofText(d.graph);
         if (d.digits.size() < 2)
             return digitText(kept) + " in " + cellName(tried) + " solves the board";
         return digitText(d.digits[0]) + " in " + cellName(tried) + " is not refuted by singles; "

@@ -48,7 +48,7 @@ struct Single
 
 struct Ending
 {
-    Link link;
+    Inference contradiction;
     Placements needs;
 };
 
@@ -138,7 +138,10 @@ public:
         };
         for (int cell = 1; cell <= CellCount; ++cell) {
             if (m_now.isEmpty(cell) && m_now.candidatesOf(cell) == 0)
-                offer({ Link { .cell = static_cast<std::uint8_t>(cell), .digit = 0, .on = false },
+                offer({ Inference { .kind = NodeKind::Contradiction,
+                            .cells = { static_cast<std::uint8_t>(cell) },
+                            .on = false,
+                            .link = LinkKind::Forced },
                     cellNeeds(cell, 0) });
         }
         for (int n = 0; n < 27; ++n) {
@@ -148,9 +151,10 @@ public:
                 for (const int cell : unitCells(unit))
                     place = place || holds(cell, digit);
                 if (!place)
-                    offer({ Link { .cell = 0,
+                    offer({ Inference { .kind = NodeKind::Contradiction,
                                 .digit = static_cast<std::uint8_t>(digit),
                                 .on = false,
+                                .link = LinkKind::Forced,
                                 .unit = unit },
                         unitNeeds(unit, digit, 0) });
             }
@@ -158,22 +162,21 @@ public:
         return best;
     }
 
-    // The links from the first placement to the ending: the placements it
-    // needs, in the order they were made.
-    std::vector<Link> chainTo(const Ending& ending) const
+    // The proof from the first placement to the ending: the placements it
+    // needs, in the order they were made, each forced by those before it.
+    InferenceGraph chainTo(const Ending& ending) const
     {
-        std::vector<Link> links;
+        InferenceGraph proof;
         for (std::size_t i = 0; i < m_placed.size(); ++i) {
             if (i == 0 || ending.needs.test(i)) {
                 const Placed& placed = m_placed[i];
-                links.push_back({ .cell = static_cast<std::uint8_t>(placed.cell),
-                    .digit = static_cast<std::uint8_t>(placed.digit),
-                    .on = true,
-                    .unit = placed.unit });
+                proof.chain(placed.cell, placed.digit, true, LinkKind::Forced, placed.unit);
             }
         }
-        links.push_back(ending.link);
-        return links;
+        Inference end = ending.contradiction;
+        end.from = static_cast<int>(proof.size()) - 1;
+        proof.add(std::move(end));
+        return proof;
     }
 
 private:
@@ -228,7 +231,7 @@ private:
 
 } // namespace
 
-std::vector<Link> singlesRefutation(const Grid& position, int cell, int digit)
+InferenceGraph singlesRefutation(const Grid& position, int cell, int digit)
 {
     if (cell < 1 || cell > CellCount || digit < 1 || digit > DigitCount || !position.isEmpty(cell)
         || !position.hasCandidate(cell, digit))
@@ -248,30 +251,39 @@ std::vector<Link> singlesRefutation(const Grid& position, int cell, int digit)
     }
 }
 
-std::string proofLinkText(const std::vector<Link>& links, std::size_t i)
+std::string proofLinkText(const InferenceGraph& proof, std::size_t i)
 {
-    const Link& link = links.at(i);
-    if (i == 0)
-        return std::string(1, digitChar(link.digit)) + " in " + cellName(link.cell);
-    if (i + 1 == links.size()) {
-        if (link.cell != 0)
-            return cellName(link.cell) + " has no candidate";
-        return unitName(link.unit) + " has no place for " + digitChar(link.digit);
+    const Inference& node = proof[i];
+    if (node.link == LinkKind::Premise)
+        return std::string(1, digitChar(node.digit)) + " in " + cellName(node.cell());
+    if (node.kind == NodeKind::Contradiction) {
+        if (node.cell() != 0)
+            return cellName(node.cell()) + " has no candidate";
+        return unitName(node.unit) + " has no place for " + digitChar(node.digit);
     }
-    const std::string placed = cellName(link.cell) + "=" + digitChar(link.digit);
-    if (link.unit.kind == UnitKind::None)
+    const std::string placed = cellName(node.cell()) + "=" + digitChar(node.digit);
+    if (node.unit.kind == UnitKind::None)
         return placed + " (Naked Single)";
-    return placed + " (Hidden Single in " + unitName(link.unit) + ")";
+    return placed + " (Hidden Single in " + unitName(node.unit) + ")";
 }
 
-std::string proofText(const std::vector<Link>& links)
+std::string proofText(const InferenceGraph& proof)
 {
-    if (links.size() < 2)
+    if (!proof.isProof())
         return "";
-    std::string text = proofLinkText(links, 0);
-    for (std::size_t i = 1; i < links.size(); ++i)
-        text += " => " + proofLinkText(links, i);
+    std::string text = proofLinkText(proof, 0);
+    for (std::size_t i = 1; i < proof.size(); ++i)
+        text += ProofArrow + proofLinkText(proof, i);
     return text;
+}
+
+std::string foldedProofText(const InferenceGraph& proof)
+{
+    const std::size_t singles = proof.size() > 2 ? proof.size() - 2 : 0;
+    if (!proof.isProof() || singles < 2)
+        return proofText(proof);
+    return proofLinkText(proof, 0) + ProofArrow + "\u2026 " + std::to_string(singles) + " singles \u2026"
+        + ProofArrow + proofLinkText(proof, proof.size() - 1);
 }
 
 } // namespace sudoku

@@ -7,15 +7,16 @@
 // placed before those they lead to), and of what the waves placed only the
 // placements the contradiction depends on are kept.
 //
-// The proof is a list of links:
-//   front    the tried digit in its cell (on, no unit)
-//   middle   each single placed, in an order where every one follows from
-//            those before it: unit None for a naked single, else the unit
-//            where its digit has no other place
-//   back     the contradiction (off): a cell with no candidate (cell set,
-//            digit 0), or a unit with no place for a digit (cell 0)
+// The proof is an inference graph (inference_graph.h):
+//   front    the tried digit in its cell, the premise
+//   middle   each single placed, forced, in an order where every one follows
+//            from those before it: unit None for a naked single, else the
+//            unit where its digit has no other place
+//   back     the contradiction: a cell with no candidate, or a unit with no
+//            place for a digit
 
 #include "deduction.h"
+#include "inference_graph.h"
 #include "step_log.h"
 
 #include <string>
@@ -24,14 +25,20 @@
 namespace sudoku {
 
 // The proof that `digit` in `cell` fails on `position`, or nothing (an empty
-// list) when singles alone do not reach a contradiction.
-std::vector<Link> singlesRefutation(const Grid& position, int cell, int digit);
+// graph) when singles alone do not reach a contradiction.
+InferenceGraph singlesRefutation(const Grid& position, int cell, int digit);
 
 // "6 in r3c5 => r3c7=1 (Naked Single) => r4c7=8 (Hidden Single in column 7)
 // => column 4 has no place for 7".
-std::string proofText(const std::vector<Link>& links);
-// Link `i` of a proof alone: "6 in r3c5", "r3c7=1 (Naked Single)", "column 4
+std::string proofText(const InferenceGraph& proof);
+// Node `i` of a proof alone: "6 in r3c5", "r3c7=1 (Naked Single)", "column 4
 // has no place for 7".
-std::string proofLinkText(const std::vector<Link>& links, std::size_t i);
+std::string proofLinkText(const InferenceGraph& proof, std::size_t i);
+// The proof with the singles between its first and last node counted, not
+// said, where there are two or more: "6 in r3c5 => … 4 singles … => column 4
+// has no place for 7".
+std::string foldedProofText(const InferenceGraph& proof);
+
+inline constexpr const char* ProofArrow = " => ";
 
 } // namespace sudoku

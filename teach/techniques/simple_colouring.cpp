@@ -12,10 +12,9 @@ namespace sudoku::human {
 
 namespace {
 
-// links: the coloured cells, `on` for the first colour, each with the unit
-// that pairs it with an earlier one. A wrap also names the two clashing cells
-// (cells) and their unit (units); a trap names neither.
-// "r7c5" or "all of r7c9, r8c5".
+// graph: the coloured cells, `on` for the first colour, each strongly
+// linked to the cell it was coloured from by the unit that pairs them. A wrap also names the two clashing
+// cells (cells) and their unit (units); a trap names neither. "r7c5" or "all of r7c9, r8c5".
 std::string groupText(const std::vector<int>& cells)
 {
     return cells.size() == 1 ? cellName(cells.front()) : "all of " + cellGroupName(cells);
@@ -25,8 +24,8 @@ std::string reason(const Deduction& d)
 {
     std::vector<int> first;
     std::vector<int> second;
-    for (const Link& link : d.links)
-        (link.on ? first : second).push_back(link.cell);
+    for (const Inference& node : d.graph.nodes)
+        (node.on ? first : second).push_back(node.cell());
     const char digit = digitChar(d.digits.at(0));
     std::string text = std::string(1, digit) + " alternates along its conjugate pairs, so it lies either in "
         + groupText(first) + " or in " + groupText(second) + "; ";
@@ -43,6 +42,7 @@ std::optional<Deduction> colourDigit(const PositionAnalysis& grid, int digit)
     colour.fill(-1);
     std::array<std::uint8_t, CellCount> order {}; // the component, in the order it was coloured
     std::array<std::uint8_t, CellCount> joiningUnit {};
+    std::array<std::uint8_t, CellCount> colouredFrom {}; // by place in `order`
     for (int start = 1; start <= CellCount; ++start) {
         if (!digitCells.has(start) || colour[start - 1] >= 0)
             continue;
@@ -65,6 +65,7 @@ std::optional<Deduction> colourDigit(const PositionAnalysis& grid, int digit)
                 colour[other - 1] = static_cast<std::int8_t>(1 - colour[cell - 1]);
                 groups[colour[other - 1]].add(other);
                 joiningUnit[size] = static_cast<std::uint8_t>(unit);
+                colouredFrom[size] = static_cast<std::uint8_t>(next);
                 order[size++] = static_cast<std::uint8_t>(other);
             }
         }
@@ -74,8 +75,10 @@ std::optional<Deduction> colourDigit(const PositionAnalysis& grid, int digit)
         const auto d = static_cast<std::uint8_t>(digit);
         Deduction deduction { &SimpleColouring, {}, {}, { d }, {}, {} };
         for (int i = 0; i < size; ++i) {
-            const Unit unit = i == 0 ? Unit {} : unitAt(joiningUnit[i]);
-            deduction.links.push_back({ order[i], d, colour[order[i] - 1] == 0, unit });
+            const bool first = colour[order[i] - 1] == 0;
+            deduction.graph.add(i == 0 ? candidateNode(order[i], d, first)
+                                       : candidateNode(order[i], d, first, LinkKind::Strong, colouredFrom[i],
+                                           unitAt(joiningUnit[i])));
         }
         for (int wrapped = 0; wrapped < 2; ++wrapped) {
             for (int unit = 0; unit < UnitCount; ++unit) {

@@ -274,13 +274,13 @@ std::optional<Deduction> findFish(const PositionAnalysis& grid, int size, const 
 
 std::string twoStrongLinksReason(const Deduction& deduction)
 {
-    const auto& links = deduction.links;
+    const InferenceGraph& chain = deduction.graph;
+    const auto cell = [&](std::size_t i) { return chain[i].cell(); };
     const std::string digit(1, digitChar(deduction.digits.at(0)));
-    return digit + " lies only in " + cellGroupName({ links.at(0).cell, links.at(1).cell }) + " in "
-        + unitName(deduction.units.at(0)) + " and only in "
-        + cellGroupName({ links.at(2).cell, links.at(3).cell }) + " in " + unitName(deduction.units.at(1))
-        + "; as " + cellName(links[1].cell) + " and " + cellName(links[2].cell) + " share "
-        + unitName(deduction.units.at(2)) + ", " + cellName(links[0].cell) + " or " + cellName(links[3].cell)
+    return digit + " lies only in " + cellGroupName({ cell(0), cell(1) }) + " in "
+        + unitName(deduction.units.at(0)) + " and only in " + cellGroupName({ cell(2), cell(3) }) + " in "
+        + unitName(deduction.units.at(1)) + "; as " + cellName(cell(1)) + " and " + cellName(cell(2))
+        + " share " + unitName(deduction.units.at(2)) + ", " + cellName(cell(0)) + " or " + cellName(cell(3))
         + " is " + digit;
 }
 
@@ -327,10 +327,11 @@ Deduction twoStrongLinks(const TechniqueInfo& technique, int digit, const CellSe
     for (const int cell : ends)
         deduction.cells.push_back(static_cast<std::uint8_t>(cell));
     const auto [farA, nearA, nearB, farB] = ends;
-    deduction.links = { { static_cast<std::uint8_t>(farA), d, false, {} },
-        { static_cast<std::uint8_t>(nearA), d, true, firstPair },
-        { static_cast<std::uint8_t>(nearB), d, false, shared },
-        { static_cast<std::uint8_t>(farB), d, true, secondPair } };
+    // If farA is not the digit, nearA is; then nearB is not, and farB is.
+    deduction.graph.chain(farA, digit, false, LinkKind::Premise);
+    deduction.graph.chain(nearA, digit, true, LinkKind::Strong, firstPair);
+    deduction.graph.chain(nearB, digit, false, LinkKind::Weak, shared);
+    deduction.graph.chain(farB, digit, true, LinkKind::Strong, secondPair);
     return deduction;
 }
 

@@ -266,7 +266,7 @@ std::optional<Deduction> lockedCandidates(const PositionAnalysis& grid, const Te
 
 // Two conjugate pairs of one digit (strong links) joined where one end of
 // each shares a unit (the weak link): one of the two far ends holds the
-// digit. links: far end, near end, near end, far end; units: the first
+// digit. graph: far end, near end, near end, far end; units: the first
 // pair's unit, the second pair's unit, the shared unit.
 std::string twoStrongLinksReason(const Deduction& deduction);
 // The deduction of such a pattern (Skyscraper, 2-String Kite): `removed`

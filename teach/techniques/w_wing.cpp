@@ -56,10 +56,14 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
                     Deduction deduction { &WWing, {}, { cell(a), cell(b), cell(nearA), cell(nearB) },
                         { dx, dy }, { unitAt(unit) }, {} };
                     eliminate(deduction, removed, y);
-                    deduction.links = { { cell(a), dy, false, {} }, { cell(a), dx, true, {} },
-                        { cell(nearA), dx, false, unitAt(sharedUnit(a, nearA)) },
-                        { cell(nearB), dx, true, unitAt(unit) },
-                        { cell(b), dx, false, unitAt(sharedUnit(nearB, b)) }, { cell(b), dy, true, {} } };
+                    // If a is not y it is x, so nearA is not, nearB is, b is not x: b is y.
+                    InferenceGraph& chain = deduction.graph;
+                    chain.chain(a, y, false, LinkKind::Premise);
+                    chain.chain(a, x, true, LinkKind::Strong);
+                    chain.chain(nearA, x, false, LinkKind::Weak, unitAt(sharedUnit(a, nearA)));
+                    chain.chain(nearB, x, true, LinkKind::Strong, unitAt(unit));
+                    chain.chain(b, x, false, LinkKind::Weak, unitAt(sharedUnit(nearB, b)));
+                    chain.chain(b, y, true, LinkKind::Strong);
                     return deduction;
                 }
             }

@@ -13,24 +13,25 @@ namespace sudoku::human {
 
 namespace {
 
-// links: per chain cell the digit it is not (`on` false), then the digit it
-// then is (`on` true); digits: z.
+// graph: per chain cell the digit it is not (off, weakly linked to the cell
+// before by their unit; the first the premise), then the digit it then is
+// (on, strongly linked within the cell); digits: z.
 std::string reason(const Deduction& d)
 {
-    std::vector<const Link*> held;
-    for (const Link& link : d.links) {
-        if (link.on)
-            held.push_back(&link);
+    std::vector<const Inference*> held;
+    for (const Inference& node : d.graph.nodes) {
+        if (node.on)
+            held.push_back(&node);
     }
     const char z = digitChar(d.digits.at(0));
-    const std::string first = cellName(held.at(0)->cell);
+    const std::string first = cellName(held.at(0)->cell());
     std::string text = "if " + first + " is not " + z + " it is " + digitChar(held[0]->digit) + ", then ";
     for (std::size_t i = 1; i < held.size(); ++i) {
         if (i > 1)
             text += i + 1 == held.size() ? " and " : ", ";
-        text += cellName(held[i]->cell) + " is " + digitChar(held[i]->digit);
+        text += cellName(held[i]->cell()) + " is " + digitChar(held[i]->digit);
     }
-    return text + "; so " + first + " or " + cellName(held.back()->cell) + " is " + z;
+    return text + "; so " + first + " or " + cellName(held.back()->cell()) + " is " + z;
 }
 
 // A chain state: a cell and the digit it holds at that point.
@@ -113,8 +114,8 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
         const auto digit = static_cast<std::uint8_t>(state % DigitCount + 1);
         const Unit unit = previousCell == 0 ? Unit {} : unitAt(sharedUnit(previousCell, cell));
         deduction.cells.push_back(cell);
-        deduction.links.push_back({ cell, static_cast<std::uint8_t>(previousDigit), false, unit });
-        deduction.links.push_back({ cell, digit, true, {} });
+        deduction.graph.chain(cell, previousDigit, false, LinkKind::Weak, unit);
+        deduction.graph.chain(cell, digit, true, LinkKind::Strong);
         previousCell = cell;
         previousDigit = digit;
     }

@@ -65,9 +65,9 @@ void judgePuzzle(const std::string& puzzle, const std::string& solution, Judged&
                         fault = untrueChange(d, solution);
                     if (!fault.empty())
                         judged.fault = what + ": " + lineText(line) + ": " + fault;
-                    if (!d.links.empty()) {
+                    if (d.graph.isProof()) {
                         ++judged.proofs;
-                        judged.proofLinks += static_cast<int>(d.links.size());
+                        judged.proofLinks += static_cast<int>(d.graph.size());
                     }
                 }
                 applyLine(position, line);

@@ -528,15 +528,22 @@ TEST(StepsModel, FoldsLongChangeListsAndChainsOnly)
     trial.deduction = { .technique = &TrialTechnique,
         .changes = { { Change::Kind::Elimination, 1, 3 }, { Change::Kind::Placement, 1, 8 } },
         .cells = { 1 },
-        .digits = { 3, 8 },
-        .links = { { 1, 3, true, {} }, { 2, 5, true, {} }, { 4, 7, true, { UnitKind::Row, 0 } },
-            { 3, 0, false, {} } } };
+        .digits = { 3, 8 } };
+    InferenceGraph& proof = trial.deduction.graph;
+    proof.chain(1, 3, true, LinkKind::Premise);
+    proof.chain(2, 5, true, LinkKind::Forced);
+    proof.chain(4, 7, true, LinkKind::Forced, { UnitKind::Row, 0 });
+    proof.add({ .kind = NodeKind::Contradiction,
+        .cells = { 3 },
+        .on = false,
+        .link = LinkKind::Forced,
+        .from = 2 });
     EXPECT_EQ(lineText(trial),
         "r1c1-3, r1c1=8 Trial: 3 in r1c1 => r1c2=5 (Naked Single) => r1c4=7 (Hidden Single in row 1) => r1c3 "
         "has no candidate");
     EXPECT_EQ(foldedLineText(trial),
         "r1c1-3, r1c1=8 Trial: 3 in r1c1 => \u2026 2 singles \u2026 => r1c3 has no candidate");
-    trial.deduction.links.erase(trial.deduction.links.begin() + 2);
+    proof.nodes.erase(proof.nodes.begin() + 2);
     EXPECT_EQ(foldedLineText(trial), lineText(trial));
 
     LogLine typed;

@@ -362,11 +362,13 @@ std::string deductionFault(const Grid& before, const Deduction& d)
 
 std::string proofFault(const Grid& before, const Deduction& d)
 {
-    const std::vector<Link>& links = d.links;
-    // Other techniques' links (a chain's, a kite's) are no trial's proof.
-    if (links.empty() || d.technique == nullptr || d.technique->name != "Trial")
+    const InferenceGraph& proof = d.graph;
+    // A graph of singles forced one after another is a trial's proof; a
+    // chain's or a colouring's links are judged with its pattern.
+    if (std::none_of(proof.nodes.begin(), proof.nodes.end(),
+            [](const Inference& node) { return node.link == LinkKind::Forced; }))
         return {};
-    if (links.size() < 2)
+    if (proof.size() < 2)
         return "a proof without an end";
     Grid p = before;
     const auto place = [&p](int cell, int digit) {
@@ -377,41 +379,92 @@ std::string proofFault(const Grid& before, const Deduction& d)
                 p.candidates[other - 1] &= static_cast<CandidateMask>(~bitOf(digit));
         }
     };
-    const Link& tried = links.front();
-    if (!tried.on || d.cells.empty() || tried.cell != d.cells[0] || d.digits.empty()
-        || tried.digit != d.digits[0])
+    const Inference& tried = proof[0];
+    if (tried.link != LinkKind::Premise || tried.kind != NodeKind::Candidate || !tried.on || d.cells.empty()
+        || tried.cell() != d.cells[0] || d.digits.empty() || tried.digit != d.digits[0])
         return "the proof does not start from the refuted digit in the tried cell";
-    if (!p.isEmpty(tried.cell) || !p.hasCandidate(tried.cell, tried.digit))
+    if (!p.isEmpty(tried.cell()) || !p.hasCandidate(tried.cell(), tried.digit))
         return "the tried digit is not a candidate";
-    place(tried.cell, tried.digit);
-    for (std::size_t i = 1; i + 1 < links.size(); ++i) {
-        const Link& link = links[i];
-        const std::string at = "link " + std::to_string(i) + " (" + cellName(link.cell) + "="
-            + std::to_string(link.digit) + "): ";
-        if (!link.on || link.cell < 1 || link.cell > CellCount || !p.isEmpty(link.cell)
-            || !p.hasCandidate(link.cell, link.digit))
+    place(tried.cell(), tried.digit);
+    for (std::size_t i = 1; i + 1 < proof.size(); ++i) {
+        const Inference& node = proof[i];
+        const int cell = node.cell();
+        const std::string at
+            = "node " + std::to_string(i) + " (" + cellName(cell) + "=" + std::to_string(node.digit) + "): ";
+        if (node.kind != NodeKind::Candidate || node.link != LinkKind::Forced)
+            return at + "not a single forced by the nodes before it";
+        if (!node.on || cell < 1 || cell > CellCount || !p.isEmpty(cell) || !p.hasCandidate(cell, node.digit))
             return at + "not a candidate of an empty cell";
-        if (link.unit.kind == UnitKind::None) {
-            if (p.candidatesOf(link.cell) != bitOf(link.digit))
+        if (node.unit.kind == UnitKind::None) {
+            if (p.candidatesOf(cell) != bitOf(node.digit))
                 return at + "not a naked single";
-        } else if (!inUnit(link.unit, link.cell) || placedIn(p, link.unit, link.digit)
-            || placesOf(p, link.unit, link.digit) != std::vector<int> { link.cell }) {
-            return at + "not a hidden single in " + unitName(link.unit);
+        } else if (!inUnit(node.unit, cell) || placedIn(p, node.unit, node.digit)
+            || placesOf(p, node.unit, node.digit) != std::vector<int> { cell }) {
+            return at + "not a hidden single in " + unitName(node.unit);
         }
-        place(link.cell, link.digit);
+        place(cell, node.digit);
     }
-    const Link& end = links.back();
-    if (end.on)
+    const Inference& end = proof.back();
+    if (end.kind != NodeKind::Contradiction)
         return "the proof does not end in a contradiction";
-    if (end.cell != 0) {
-        if (!p.isEmpty(end.cell) || p.candidatesOf(end.cell) != 0)
-            return cellName(end.cell) + " still has a candidate";
+    if (end.cell() != 0) {
+        if (!p.isEmpty(end.cell()) || p.candidatesOf(end.cell()) != 0)
+            return cellName(end.cell()) + " still has a candidate";
         return {};
     }
     if (end.unit.kind == UnitKind::None || end.digit < 1 || end.digit > DigitCount)
         return "the proof's end names no unit";
     if (placedIn(p, end.unit, end.digit) || !placesOf(p, end.unit, end.digit).empty())
         return unitName(end.unit) + " still has a place for " + std::to_string(end.digit);
+    return {};
+}
+
+std::string graphFault(const Grid& before, const Deduction& d)
+{
+    const InferenceGraph& graph = d.graph;
+    for (std::size_t i = 0; i < graph.size(); ++i) {
+        const Inference& node = graph[i];
+        const std::string at = "node " + std::to_string(i) + " (" + cellName(node.cell()) + " "
+            + std::to_string(node.digit) + "): ";
+        if (node.link == LinkKind::Forced)
+            return {};
+        if (node.kind != NodeKind::Candidate)
+            return at + "a kind of node the verifier cannot judge";
+        const int cell = node.cell();
+        if (node.cells.size() != 1 || !before.isEmpty(cell) || !before.hasCandidate(cell, node.digit))
+            return at + "not a candidate of an empty cell";
+        if (node.link == LinkKind::Premise) {
+            if (node.from != -1)
+                return at + "a premise that comes from a node";
+            continue;
+        }
+        if (node.from < 0 || static_cast<std::size_t>(node.from) >= i)
+            return at + "a link from no earlier node";
+        const Inference& from = graph[static_cast<std::size_t>(node.from)];
+        const bool sameCell = from.cell() == cell;
+        if (node.unit.kind == UnitKind::None) {
+            if (!sameCell || from.digit == node.digit)
+                return at + "a link within a cell that joins no two digits of one cell";
+            if (node.link == LinkKind::Strong
+                && before.candidatesOf(cell) != (bitOf(from.digit) | bitOf(node.digit)))
+                return at + "a strong link in a cell that holds more than its two digits";
+        } else {
+            if (sameCell || from.digit != node.digit || !inUnit(node.unit, cell)
+                || !inUnit(node.unit, from.cell()))
+                return at + "a link by " + unitName(node.unit)
+                    + " that joins no two places of one digit there";
+            if (node.link == LinkKind::Strong) {
+                std::vector<int> pair { from.cell(), cell };
+                std::sort(pair.begin(), pair.end());
+                if (placesOf(before, node.unit, node.digit) != pair)
+                    return at + "not the digit's only two places in " + unitName(node.unit);
+            }
+        }
+        if (node.link == LinkKind::Strong && node.on == from.on)
+            return at + "a strong link between nodes of the same truth";
+        if (node.link == LinkKind::Weak && from.on && node.on)
+            return at + "a weak link from a true node to a true node";
+    }
     return {};
 }
 

@@ -42,5 +42,12 @@ std::string deductionFault(const Grid& before, const Deduction& deduction);
 // What is wrong with a trial's proof; empty when it holds, or for a
 // deduction that is not a trial.
 std::string proofFault(const Grid& before, const Deduction& deduction);
+// What is wrong with the links of a chain's or a colouring's graph on the
+// position it was found on: every strong link a conjugate pair or a
+// bivalue cell, every weak link two candidates that cannot both hold, the
+// truth of the nodes alternating as the links say, each link from an
+// earlier node. "" when every link holds, or when the graph is a proof (see
+// proofFault) or empty.
+std::string graphFault(const Grid& before, const Deduction& deduction);
 
 } // namespace sudoku::test

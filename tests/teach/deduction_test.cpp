@@ -298,8 +298,8 @@ TEST(TrialDeduction, ASolvingTrialRefutesTheOtherDigitBySinglesLinkByLink)
                 p.candidates[other - 1] &= static_cast<CandidateMask>(~digitBit(digit));
         }
     };
-    ASSERT_EQ(trial.links.size(), 5u);
-    place(trial.links[0].cell, trial.links[0].digit);
+    ASSERT_EQ(trial.graph.size(), 5u);
+    place(trial.graph[0].cell(), trial.graph[0].digit);
     // r3c4=7: the only place for 7 left in row 3.
     for (const int cell : rowCells(2)) {
         if (cell != 22) {
@@ -333,7 +333,7 @@ TEST(TrialDeduction, AFailedTrialShowsItsProofAndPlacesTheOtherDigit)
     setCandidateDigits(state, 2, "35");
     setCandidateDigits(state, 3, "35");
     const Grid before = positionOf(state);
-    const std::vector<Link> proof = singlesRefutation(before, 1, 3);
+    const InferenceGraph proof = singlesRefutation(before, 1, 3);
     ASSERT_EQ(proof.size(), 3u);
     EXPECT_EQ(proofText(proof), "3 in r1c1 => r1c2=5 (Naked Single) => r1c3 has no candidate");
 
@@ -341,7 +341,7 @@ TEST(TrialDeduction, AFailedTrialShowsItsProofAndPlacesTheOtherDigit)
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(lineText(run.lines[0]),
         "r1c1-3, r1c1=8 Trial: 3 in r1c1 => r1c2=5 (Naked Single) => r1c3 has no candidate");
-    EXPECT_EQ(run.lines[0].deduction.links, proof);
+    EXPECT_EQ(run.lines[0].deduction.graph, proof);
     EXPECT_EQ(patternCells(run.lines[0].deduction), (std::vector<int> { 2, 3 }));
     EXPECT_EQ(test::proofFault(before, run.lines[0].deduction), "");
 }
@@ -392,14 +392,14 @@ TEST(SinglesRefutation, KeepsOnlyThePlacementsTheContradictionNeeds)
     setCandidateDigits(state, 81, "39");
     setCandidateDigits(state, 41, "7");
     const Grid position = positionOf(state);
-    const std::vector<Link> proof = singlesRefutation(position, 81, 9);
+    const InferenceGraph proof = singlesRefutation(position, 81, 9);
     EXPECT_EQ(proofText(proof),
         "9 in r9c9 => r1c9=4 (Naked Single) => r9c8=8 (Naked Single) => r1c8 has no candidate");
     const Deduction trial { .technique = &TrialTechnique,
         .changes = { { Change::Kind::Elimination, 81, 9 }, { Change::Kind::Placement, 81, 3 } },
         .cells = { 81 },
         .digits = { 9, 3 },
-        .links = proof };
+        .graph = proof };
     EXPECT_EQ(test::proofFault(position, trial), "");
     // 3 in r9c9 leads to nothing singles can see.
     EXPECT_TRUE(singlesRefutation(position, 81, 3).empty());
@@ -451,14 +451,16 @@ TEST(DeductionVerifier, RejectsChangesAndProofsThatDoNotFollow)
         .changes = { { Change::Kind::Elimination, 1, 3 }, { Change::Kind::Placement, 1, 1 } },
         .cells = { 1 },
         .digits = { 3, 1 } };
-    trial.links = singlesRefutation(open, 1, 3);
-    ASSERT_FALSE(trial.links.empty());
+    trial.graph = singlesRefutation(open, 1, 3);
+    ASSERT_FALSE(trial.graph.empty());
     EXPECT_EQ(test::proofFault(open, trial), "");
     Deduction broken = trial;
-    broken.links.back() = Link { .cell = 2, .digit = 0, .on = false };
+    broken.graph.nodes.back() = Inference {
+        .kind = NodeKind::Contradiction, .cells = { 2 }, .on = false, .link = LinkKind::Forced
+    };
     EXPECT_NE(test::proofFault(open, broken), "");
     broken = trial;
-    broken.links.front().digit = 1;
+    broken.graph.nodes.front().digit = 1;
     EXPECT_NE(test::proofFault(open, broken), "");
 }
 

@@ -3,6 +3,7 @@
 // one solution, and its pattern must lie on empty cells.
 
 #include "deduction.h"
+#include "deduction_verifier.h"
 #include "engine_fixtures.h"
 #include "grid_singles.h"
 #include "solution_counter.h"
@@ -42,6 +43,8 @@ std::string faultOf(const Deduction& deduction, const Grid& position, const std:
 {
     if (deduction.changes.empty())
         return "no change";
+    if (std::string links = test::graphFault(position, deduction); !links.empty())
+        return links;
     for (const Change& change : deduction.changes) {
         const int answer = solution[change.cell - 1] - '0';
         if (!position.isEmpty(change.cell))

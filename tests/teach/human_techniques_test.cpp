@@ -5,6 +5,7 @@
 // exactly 3 and 7, "r2c1245689:-4" takes 4 out of those cells).
 
 #include "deduction.h"
+#include "deduction_verifier.h"
 #include "engine_fixtures.h"
 #include "technique_registry.h"
 #include "techniques/technique_support.h"
@@ -194,6 +195,23 @@ TEST_P(HumanTechniqueFound, GivesItsLineCellsAndUnits)
     EXPECT_EQ(changedCells(*deduction), sortedCells(c.changed));
     EXPECT_EQ(patternCells(*deduction), sortedCells(c.pattern));
     EXPECT_EQ(unitsText(deduction->units), c.units);
+}
+
+// A chain's graph holds link by link on its position, and the verifier sees
+// a link made false: a node whose truth no longer alternates.
+TEST_P(HumanTechniqueFound, ItsGraphHoldsLinkByLink)
+{
+    const Found& c = GetParam();
+    const std::optional<Deduction> deduction = c.technique->find(human::PositionAnalysis(c.position));
+    ASSERT_TRUE(deduction.has_value());
+    EXPECT_EQ(test::graphFault(c.position, *deduction), "");
+    if (deduction->graph.size() < 2)
+        return;
+    Deduction broken = *deduction;
+    broken.graph.nodes.back().on = !broken.graph.nodes.back().on;
+    if (broken.graph.nodes.back().link == LinkKind::Weak && !broken.graph.nodes.back().on)
+        return; // a weak link ending in a false node is no fault
+    EXPECT_NE(test::graphFault(c.position, broken), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, HumanTechniqueFound, ::testing::ValuesIn(foundCases()),
