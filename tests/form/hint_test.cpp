@@ -279,7 +279,7 @@ TEST(HintLadder, BeyondTheTechniquesATrialOrTheSolutionNeverStuck)
             EXPECT_NE(hint.text.find("exactly one solution"), std::string::npos) << hint.text;
         } else {
             EXPECT_EQ(hint.text.rfind(cellName(hint.changedCell) + "-", 0), 0u) << hint.text;
-            EXPECT_GE(hint.deduction->links.size(), 2u) << hint.text;
+            EXPECT_TRUE(hint.deduction->graph.isProof()) << hint.text;
         }
     }
     EXPECT_GT(kinds[Hint::Kind::Trial], 0);
