@@ -1,17 +1,23 @@
-# The two commands of the README: `make run` and `make test`.
-# Both install what is missing (as root, on Debian 12) and build first.
+# The two commands of the README: `make run` and `make test` (or, where make
+# itself is missing, `sh scripts/make.sh run` and `sh scripts/make.sh test`).
+# Both install what is missing (as root, on Debian 12) and build first: run
+# only what building and running the window needs, test also what the tests,
+# benchmarks and checks need.
 
 JOBS ?= 2
 RELEASE_DIR := build/release
 TEST_DIR := build/asan
 BENCH_DIR := build/bench
 
-.PHONY: run test setup release bench fuzz install clean
+.PHONY: run test setup setup-run release bench fuzz install clean
 
 setup:
-	./scripts/setup.sh
+	./scripts/setup.sh test
 
-release: setup
+setup-run:
+	./scripts/setup.sh run
+
+release: setup-run
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DSUDOKU_BUILD_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j$(JOBS)
 

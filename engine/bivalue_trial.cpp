@@ -75,6 +75,43 @@ void recordSolution(PuzzleState& state, const Grid& before, int cell, int digit)
     }
 }
 
+// Whether a unit holds the digit already. Candidates can be stale (Undo
+// switches on those of the move it takes back, Manual never updates them),
+// so a two-candidate cell may offer a digit that cannot go there.
+bool unitsHold(const PuzzleState& state, int cell, int digit)
+{
+    const char ch = digitChar(digit);
+    return BoxHasDigit(state, cell, ch) || RowHasDigit(state, cell, ch) || ColumnHasDigit(state, cell, ch);
+}
+
+// A full board is solved only if no row, column or box holds a digit twice.
+bool breaksTheRules(const PuzzleState& state)
+{
+    std::array<CandidateMask, 27> seen {};
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (!isDigitChar(state.Board(cell)))
+            continue;
+        const CandidateMask bit = digitBit(state.Board(cell) - '0');
+        for (const int unit : { rowOf(cell), 9 + columnOf(cell), 18 + boxIndexOf(cell) }) {
+            CandidateMask& digits = seen[static_cast<std::size_t>(unit)];
+            if ((digits & bit) != 0)
+                return true;
+            digits |= bit;
+        }
+    }
+    return false;
+}
+
+// A trial's outcome when it decides nothing (PlacedCount is never negative).
+constexpr int Undecided = -1;
+
+// The outcome of a trial: a board that the trial filled with a digit twice
+// in a unit decides nothing.
+int trialOutcome(const PuzzleState& state, int placed)
+{
+    return placed == Solved && breaksTheRules(state) ? Undecided : placed;
+}
+
 void keepSolution(PuzzleState& state)
 {
     state.TrialActive = false;
@@ -97,12 +134,17 @@ void TrialStep(PuzzleState& state)
         if (state.recording())
             before = positionOf(state);
 
-        int placed = tryDigit(state, cell, lower);
+        // A proven digit is written for real only if no unit holds it.
+        const bool lowerHeld = unitsHold(state, cell, lower);
+        const bool higherHeld = unitsHold(state, cell, higher);
+        int placed = trialOutcome(state, tryDigit(state, cell, lower));
         if (placed == Solved) {
             recordSolution(state, before, cell, lower);
             keepSolution(state);
             return;
         }
+        if (placed == Contradiction && higherHeld)
+            placed = Undecided;
         if (placed == Contradiction)
             recordContradiction(state, before, cell, lower, higher);
         state.RestoreSnapshot();
@@ -117,12 +159,14 @@ void TrialStep(PuzzleState& state)
             return;
         }
 
-        placed = tryDigit(state, cell, higher);
+        placed = trialOutcome(state, tryDigit(state, cell, higher));
         if (placed == Solved) {
             recordSolution(state, before, cell, higher);
             keepSolution(state);
             return;
         }
+        if (placed == Contradiction && lowerHeld)
+            placed = Undecided;
         if (placed == Contradiction)
             recordContradiction(state, before, cell, higher, lower);
         state.RestoreSnapshot();

@@ -217,6 +217,27 @@ UndoneMove PuzzleState::UndoMove()
     return undone;
 }
 
+PuzzleState::History PuzzleState::history() const
+{
+    return { .board = m_board,
+        .candidates = m_candidates,
+        .cellStamps = m_cellStamp,
+        .candidateStamps = m_candidateStamp,
+        .moveCount = MoveCount };
+}
+
+void PuzzleState::restoreHistory(const History& history)
+{
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (m_board[static_cast<std::size_t>(cell - 1)] != history.board[static_cast<std::size_t>(cell - 1)])
+            SetBoard(cell, history.board[static_cast<std::size_t>(cell - 1)]);
+        setCandidateMask(cell, history.candidates[static_cast<std::size_t>(cell - 1)]);
+    }
+    m_cellStamp = history.cellStamps;
+    m_candidateStamp = history.candidateStamps;
+    MoveCount = history.moveCount;
+}
+
 void PuzzleState::ClearPuzzle()
 {
     for (int cell = 1; cell <= CellCount; ++cell) {

@@ -169,6 +169,22 @@ public:
     UndoneMove UndoMove();
     void ClearPuzzle();
 
+    // What UndoMove changes, taken as a whole: board, candidates, stamps and
+    // the move number. Edit > Redo puts back the one an Undo replaced.
+    struct History
+    {
+        std::array<char, CellCount> board {};
+        std::array<CandidateMask, CellCount> candidates {};
+        std::array<std::int32_t, CellCount> cellStamps {};
+        std::array<std::array<std::int32_t, DigitCount>, CellCount> candidateStamps {};
+        std::int32_t moveCount = 0;
+        friend bool operator==(const History&, const History&) = default;
+    };
+    History history() const;
+    // Writes the board through SetBoard, then candidates, stamps and move
+    // number; draws nothing and leaves the flags alone.
+    void restoreHistory(const History& history);
+
     // --- Painting (the engine half; pixels go to the painter) ---
     // Runs the solving loop first when Changed is set and neither ManualMode nor
     // RebuildCandidates is; then paints the cell unless a trial is active.

@@ -166,4 +166,12 @@ void appendLogText(std::string& out, const ActionLog& log, int indent, LogDetail
     }
 }
 
+void ActionLog::restore(const ActionLog& earlier)
+{
+    const std::uint64_t next = revision() + 1;
+    m_entries = earlier.m_entries;
+    m_steps = earlier.m_steps;
+    m_revision = next - m_steps.size();
+}
+
 } // namespace sudoku

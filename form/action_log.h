@@ -94,6 +94,9 @@ public:
     void stamped(int moveCount);
     // An Undo took back what `undone` says: the entries it concerns are undone.
     void undone(const UndoneMove& undone);
+    // Edit > Redo: the log as it was before the Undo it reverses. The
+    // revision still rises.
+    void restore(const ActionLog& earlier);
 
 private:
     bool m_enabled = false;

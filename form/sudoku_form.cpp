@@ -148,6 +148,8 @@ void SudokuForm::logStep(StepKind kind, StepCause technique, int cell, int digit
 void SudokuForm::FormKeyUp(int virtualKey)
 {
     PuzzleState& s = m_state;
+    if (virtualKey != vk::CapsLock)
+        m_redo.clear();
     s.BoardBlank = false;
     const char ch = keyCharacter(virtualKey);
     if (virtualKey == vk::Delete) {
@@ -313,13 +315,39 @@ void SudokuForm::miNewClick()
     m_caption = NewCaption;
     s.MoveCount = 1;
     m_pastedGivens.clear();
+    m_stoppedPaste.clear();
+    m_redo.clear();
     m_hintLevel = 0;
     m_userDigits.clear();
 }
 
 void SudokuForm::miUndoClick()
 {
+    RedoStep step {
+        .before = m_state.history(), .after = {}, .log = m_actionLog, .userDigits = m_userDigits
+    };
     undo(false);
+    step.after = m_state.history();
+    m_redo.push_back(std::move(step));
+}
+
+bool SudokuForm::canRedo() const
+{
+    return !m_redo.empty() && m_redo.back().after == m_state.history();
+}
+
+void SudokuForm::miRedoClick()
+{
+    if (!canRedo())
+        return;
+    const RedoStep& step = m_redo.back();
+    m_state.restoreHistory(step.before);
+    m_actionLog.restore(step.log);
+    m_userDigits = step.userDigits;
+    m_redo.pop_back();
+    // The board as it was: nothing to work out, only to paint.
+    m_state.Changed = false;
+    m_state.RedrawAll();
 }
 
 void SudokuForm::undo(bool automatic)
@@ -338,6 +366,7 @@ void SudokuForm::undo(bool automatic)
 
 void SudokuForm::miContClick()
 {
+    m_redo.clear();
     logAction(UserAction::Continue);
     ContinueCommand(m_state);
     // A trial taken back restores a board that held every digit the user
@@ -357,15 +386,34 @@ Hint SudokuForm::miHintClick()
     return hintAtLevel(hint(), m_hintLevel);
 }
 
+Hint SudokuForm::hint() const
+{
+    return findHint(m_state, HintPuzzle { .givens = countedPuzzle(), .usersDigit = [this](int cell) {
+                                             return m_userDigits.isUsers(cell, m_state.Board(cell));
+                                         } });
+}
+
+namespace {
+
+bool saysTheBoardIsWrong(const Hint& hint)
+{
+    return hint.kind == Hint::Kind::Broken || hint.kind == Hint::Kind::NoSolution
+        || hint.kind == Hint::Kind::Mistake;
+}
+
+} // namespace
+
 bool SudokuForm::hintCanBeApplied() const
 {
     const Hint h = hint();
-    return h.deduction && !h.deduction->changes.empty();
+    return (h.deduction && !h.deduction->changes.empty()) || saysTheBoardIsWrong(h);
 }
 
 void SudokuForm::miApplyHintClick()
 {
     const Hint h = hint();
+    if (saysTheBoardIsWrong(h))
+        throw RunTimeError("Apply Hint: " + h.text);
     if (!h.deduction || h.deduction->changes.empty())
         return;
     const bool candidateEntry = m_state.CandidateEntry;
@@ -389,6 +437,15 @@ void SudokuForm::miApplyHintClick()
     // The story says whose keys these were.
     if (logging())
         m_actionLog.markByApplyHint(firstEntry);
+    // A placement left a cell without candidates and was taken back at once.
+    for (const Change& change : h.deduction->changes) {
+        if (change.kind == Change::Kind::Placement && m_state.isEmpty(change.cell)) {
+            throw RunTimeError(std::string("Apply Hint: the ") + digitChar(change.digit) + " in "
+                + cellName(change.cell)
+                + " was taken back at once: it left a cell without candidates, so the board has a "
+                  "mistake. Check Puzzle looks for it");
+        }
+    }
 }
 
 void SudokuForm::miRevealCellClick()
@@ -530,8 +587,13 @@ void SudokuForm::pastePuzzle(std::string_view text)
     std::string givens = puzzle;
     std::replace(givens.begin(), givens.end(), '.', EmptyCell);
     m_contradictedCell = 0;
-    if (const int refused = enterGivens(*this, puzzle))
-        throw PuzzleEntryError(refusalMessage(givens, refused));
+    if (const int refused = enterGivens(*this, puzzle)) {
+        const std::string message = refusalMessage(givens, refused);
+        // Until the board changes, Check Puzzle checks what was pasted.
+        m_stoppedPaste = givens;
+        m_stoppedPasteGrid = currentGrid();
+        throw PuzzleEntryError(message);
+    }
     markPastedGivens(puzzle);
     if (pasted.position)
         switchOffCandidatesNotIn(*pasted.position);
@@ -544,6 +606,20 @@ void SudokuForm::pastePuzzle(std::string_view text)
         throw PuzzleEntryError(std::string("The board contradicted itself when the ")
             + givens[static_cast<std::size_t>(cell - 1)] + " in " + cellName(cell) + " was entered"
             + (verdict.empty() ? "" : ": " + verdict));
+    }
+    if (pasted.position)
+        return;
+    // Counted at once: a puzzle the helper would get stuck on, or one
+    // without a solution that pasted without a clash, is said to be so now.
+    switch (countSolutions(givens).kind) {
+    case SolutionKind::None:
+        throw PuzzleEntryError(
+            "The puzzle has no solution. " + blameSentence(givens, removeEachGiven(givens)));
+    case SolutionKind::Multiple:
+        throw PuzzleEntryError(
+            "The puzzle has more than one solution. " + changeSentence(givens, changesToUnique(givens)));
+    case SolutionKind::Unique:
+        break;
     }
 }
 
@@ -597,13 +673,25 @@ void SudokuForm::switchOffCandidatesNotIn(const Grid& position)
         stampCandidateKeys();
 }
 
-std::string SudokuForm::checkPuzzleReport() const
+std::string SudokuForm::countedPuzzle() const
 {
     const std::string board = windowBoard();
     bool givensStand = !m_pastedGivens.empty();
     for (std::size_t i = 0; givensStand && i < m_pastedGivens.size(); ++i)
         givensStand = m_pastedGivens[i] == EmptyCell || board[i] != EmptyCell;
-    return checkReport(givensStand ? m_pastedGivens : board, board);
+    return givensStand ? m_pastedGivens : board;
+}
+
+std::string SudokuForm::checkPuzzleReport() const
+{
+    if (!m_stoppedPaste.empty() && currentGrid() == m_stoppedPasteGrid) {
+        return "The pasted puzzle (the paste stopped; the board holds only part of it): "
+            + checkReport(m_stoppedPaste, m_stoppedPaste);
+    }
+    std::array<CandidateMask, CellCount> candidates {};
+    for (int cell = 1; cell <= CellCount; ++cell)
+        candidates[static_cast<std::size_t>(cell - 1)] = m_state.candidateMask(cell);
+    return checkReport(countedPuzzle(), windowBoard(), candidates);
 }
 
 std::string SudokuForm::puzzleLineText() const

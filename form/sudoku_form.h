@@ -18,6 +18,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sudoku {
 
@@ -60,8 +61,11 @@ public:
     void setActionLogEnabled(bool on);
     const ActionLog& actionLog() const { return m_actionLog; }
     // The next step the techniques would take from the board as it is
-    // (Extra > Hint); changes nothing.
-    Hint hint() const { return findHint(m_state); }
+    // (Extra > Hint); changes nothing. What is wrong with the board comes
+    // first (see findHint): the board is compared with the solution of the
+    // puzzle Check Puzzle counts, and a wrong digit is said to be the user's
+    // or the helper's as Mark Givens tells them apart.
+    Hint hint() const;
     // Extra > Hint: the hint as said at the level it has reached (see
     // hintAtLevel in hint_levels.h). The first Hint on a board says where to
     // look and which technique; asked again on the same board (digits and
@@ -70,7 +74,8 @@ public:
     Hint miHintClick();
     // The level of the last Hint (0 before the first, and after New).
     int hintLevel() const { return m_hintLevel; }
-    // Whether the hint of the board as it is has a deduction to carry out
+    // Whether the hint of the board as it is has a deduction to carry out,
+    // or says what is wrong with the board, which Apply Hint then says
     // (Extra > Apply Hint is greyed otherwise).
     bool hintCanBeApplied() const;
     // Extra > Apply Hint: carries out the hint's deduction as the user would
@@ -81,7 +86,10 @@ public:
     // switched as a user switches it and put back afterwards. The solver
     // reacts as to the user's own keys (not at all in Manual). A change the
     // board no longer needs by its turn (the solver made it already) is
-    // left out. Without a hint to apply it does nothing.
+    // left out. Without a hint to apply it does nothing. Where it cannot be
+    // carried out it throws RunTimeError saying why: the board is wrong
+    // ("Apply Hint: " and the hint's words, changing nothing), or a digit it
+    // entered was taken back at once.
     void miApplyHintClick();
     // Extra > Reveal Cell: the solution's digit key released on the
     // selected empty cell in number entry (switched to and back as a user
@@ -130,6 +138,13 @@ public:
     void FormActivate(); // New, on the first activation only
     void miNewClick();
     void miUndoClick();
+    // Edit > Redo, after the Edit menu's own items: brings back exactly what
+    // the last Undo replaced (board, candidates, stamps and move number, the
+    // log, the user's digits), as long as nothing changed since; Undos in a
+    // row are redone in turn, the last first. Greyed otherwise (canRedo),
+    // and then it does nothing.
+    void miRedoClick();
+    bool canRedo() const;
     void miContClick();
     void miAboutClick() { m_help = HelpPicture::About; }
     void miInstrClick() { m_help = HelpPicture::Instructions; }
@@ -165,7 +180,12 @@ public:
     // as usual, then throws PuzzleEntryError "The board contradicted itself
     // when the 7 in r9c9 was entered: the puzzle has no solution. " and the
     // suspects; the board stays as the paste left it, and Check Puzzle
-    // counts the pasted puzzle.
+    // counts the pasted puzzle. Otherwise a puzzle (not a pencil-mark grid)
+    // whose givens all stand is counted at once: with no solution it throws
+    // PuzzleEntryError "The puzzle has no solution. " and the suspects; with
+    // more than one, "The puzzle has more than one solution. " and the
+    // changes of one given that make it unique (changeSentence in
+    // puzzle_check.h). The board stays as the paste left it.
     // A pencil-mark grid (readPastedText in pencil_marks.h) is a position:
     // its cells of one digit are the givens, typed as above; then each
     // candidate the grid leaves out of an empty cell is switched off as a
@@ -181,7 +201,12 @@ public:
     // one solution". After a paste whose givens all went in, and
     // while every given cell still holds a digit, the solutions counted are
     // those of the pasted puzzle, so a wrong digit typed since is named;
-    // otherwise those of the board itself.
+    // otherwise those of the board itself. After a paste that stopped, and
+    // until the board changes, the pasted puzzle is checked and the answer
+    // says so: "The pasted puzzle (the paste stopped; the board holds only
+    // part of it): no solution: ...". With exactly one solution, an
+    // empty cell that has lost the solution's digit from its candidates is
+    // named too.
     std::string checkPuzzleReport() const;
     // The board as one 81-character line, '.' for an empty cell (Copy Puzzle).
     std::string puzzleLineText() const;
@@ -212,6 +237,9 @@ private:
     void stampCandidateKeys();
     // The board as 81 characters, ' ' for an empty cell.
     std::string windowBoard() const;
+    // The puzzle whose solutions Check Puzzle counts: the givens of the last
+    // complete paste while every given cell holds a digit, else the board.
+    std::string countedPuzzle() const;
     // The candidates the grid leaves out of its empty cells switched off, as
     // Paste Puzzle does for a pencil-mark grid.
     void switchOffCandidatesNotIn(const Grid& position);
@@ -240,6 +268,11 @@ private:
     // The givens of the last complete paste (' ' for an empty cell), or
     // empty; New forgets them.
     std::string m_pastedGivens;
+    // The givens of a paste that stopped (' ' for an empty cell) and the
+    // board it left; Check Puzzle checks those givens until the board
+    // differs. New forgets them.
+    std::string m_stoppedPaste;
+    Grid m_stoppedPasteGrid {};
     // The cell typed into when the first automatic Undo since Paste Puzzle
     // began came (0: none).
     int m_contradictedCell = 0;
@@ -249,6 +282,16 @@ private:
     // The user's digits (Mark Givens), kept whether it is on or off.
     UserDigits m_userDigits;
     bool m_markGivens = false;
+    // What each Undo since the last change replaced, the last at the back,
+    // with the history it left.
+    struct RedoStep
+    {
+        PuzzleState::History before;
+        PuzzleState::History after;
+        ActionLog log;
+        UserDigits userDigits;
+    };
+    std::vector<RedoStep> m_redo;
     // Set while the helper releases a digit key: the digit is not the user's.
     bool m_helpersKey = false;
 };

@@ -80,6 +80,20 @@ std::size_t characterLength(std::string_view text, std::size_t at)
     return length;
 }
 
+namespace {
+
+// The number of characters of UTF-8 text; a byte that starts no valid
+// sequence counts as one character.
+std::size_t characterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); at += characterLength(text, at))
+        ++count;
+    return count;
+}
+
+} // namespace
+
 PuzzleLine parsePuzzleLine(std::string_view line)
 {
     if (!line.empty() && line.back() == '\r')
@@ -88,6 +102,10 @@ PuzzleLine parsePuzzleLine(std::string_view line)
     PuzzleLine result;
     if (line.find_first_not_of(" \t") == std::string_view::npos)
         return result;
+    // 81 cells, then white space and anything: the puzzle is the 81 cells.
+    if (const std::size_t gap = line.find_first_of(" \t");
+        gap != std::string_view::npos && characterCount(line.substr(0, gap)) == CellCount)
+        line = line.substr(0, gap);
 
     const ScannedLine scanned = scanPuzzleLine(line, LineGrammar::List);
     if (scanned.length != static_cast<std::size_t>(CellCount)) {

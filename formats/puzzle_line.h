@@ -70,7 +70,9 @@ struct PuzzleLine
 };
 
 // A line of a puzzle list (LineGrammar::List). A carriage return at the end
-// of the line (a file with CR LF line ends) is ignored.
+// of the line (a file with CR LF line ends) is ignored, and so is whatever
+// follows the 81 cells after a space or a tab (a rating, a comment, the
+// outcome `solve` writes).
 PuzzleLine parsePuzzleLine(std::string_view line);
 
 // Text as it can be shown in a message: each byte as describeCharacter shows it.

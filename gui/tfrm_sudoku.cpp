@@ -84,6 +84,7 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
     } formItems[] = {
         { m_ui->miNew, &SudokuForm::miNewClick },
         { m_ui->miUndo, &SudokuForm::miUndoClick },
+        { m_ui->miRedo, &SudokuForm::miRedoClick },
         { m_ui->miManual, &SudokuForm::miManualClick },
         { m_ui->miManualPlus, &SudokuForm::miManualPlusClick },
         { m_ui->miNumbers, &SudokuForm::miNumbersClick },
@@ -175,6 +176,7 @@ void TFrmSudoku::showFormState()
     m_ui->miManual->setChecked(checks.manual);
     m_ui->miManualPlus->setChecked(checks.manualPlus);
     m_ui->miMarkGivens->setChecked(m_form.markGivens());
+    m_ui->miRedo->setEnabled(m_form.canRedo());
     const HelpPicture help = m_form.helpPicture();
     m_ui->ImgAbout->setVisible(help == HelpPicture::About);
     m_ui->ImgInstr->setVisible(help == HelpPicture::Instructions);

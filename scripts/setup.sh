@@ -1,10 +1,24 @@
 #!/bin/sh
-# Installs what building, running and testing need on Debian 12, when it is
-# missing. As root it installs; otherwise it says what to install.
+# Installs the Debian 12 packages a command needs, when they are missing.
+# As root it installs them; otherwise it says what to install.
+#   scripts/setup.sh run    building and running the window: compiler, make,
+#                           CMake, Qt and a font for its menus and digits
+#   scripts/setup.sh test   the same, and what only the tests, benchmarks and
+#                           checks need (the default)
 set -eu
 
-packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
-libbenchmark-dev fonts-liberation poppler-utils desktop-file-utils appstream shared-mime-info clang libclang-rt-14-dev qqwing"
+run_packages="build-essential cmake pkg-config qt6-base-dev libgl-dev fonts-liberation"
+test_packages="libgtest-dev libgmock-dev libbenchmark-dev poppler-utils desktop-file-utils appstream \
+shared-mime-info clang libclang-rt-14-dev qqwing"
+
+case "${1:-test}" in
+run) packages="$run_packages" ;;
+test) packages="$run_packages $test_packages" ;;
+*)
+    echo "usage: scripts/setup.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=""
 for package in $packages; do

@@ -3,6 +3,7 @@
 #include "bit_tricks.h"
 #include "ladder.h"
 #include "loop_techniques.h"
+#include "puzzle_check.h"
 #include "solution_counter.h"
 #include "solving_loop.h"
 #include "state_position.h"
@@ -77,12 +78,88 @@ Deduction solutionDigit(const Grid& grid, const std::string& solution)
     return deduction;
 }
 
+Hint mistakeAt(int cell, std::string text)
+{
+    Hint hint;
+    hint.kind = Hint::Kind::Mistake;
+    hint.changedCell = cell;
+    hint.changedCells = { cell };
+    hint.text = std::move(text);
+    return hint;
+}
+
+// The first digit or lost candidate of the board that the puzzle's only
+// solution contradicts (see findHint).
+std::optional<Hint> firstMistake(
+    const PuzzleState& state, const HintPuzzle& puzzle, const std::string& solution)
+{
+    const auto solved = [&solution](int cell) { return solution[static_cast<std::size_t>(cell - 1)]; };
+    const auto wrongDigit
+        = [&](int cell) { return !state.isEmpty(cell) && state.Board(cell) != solved(cell); };
+    const auto usersDigit = [&puzzle](int cell) { return !puzzle.usersDigit || puzzle.usersDigit(cell); };
+    const auto differs = [&](int cell) {
+        return cellName(cell) + " holds " + state.Board(cell) + ", but the solution has " + solved(cell)
+            + " there: ";
+    };
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (wrongDigit(cell) && usersDigit(cell))
+            return mistakeAt(cell, differs(cell) + "you typed it. Undo or Delete it first");
+    }
+    // A wrong digit also takes its digit from the candidates of the cells it
+    // sees: the digits come first.
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (wrongDigit(cell))
+            return mistakeAt(
+                cell, differs(cell) + "the helper placed it after an earlier mistake. Undo it first");
+    }
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const char digit = solved(cell);
+        if (state.isEmpty(cell) && !state.Candidates(cell, digit - '0')) {
+            return mistakeAt(cell,
+                cellName(cell) + " has lost its candidate " + digit + ", but the solution has " + digit
+                    + " there. Undo, or switch " + digit + " on again in candidate entry, first");
+        }
+    }
+    return std::nullopt;
+}
+
+// What is wrong with the board before anything can be taught from it, if
+// anything is (see findHint).
+std::optional<Hint> boardFault(const PuzzleState& state, const HintPuzzle& puzzle)
+{
+    std::string board(CellCount, EmptyCell);
+    for (int cell = 1; cell <= CellCount; ++cell)
+        board[static_cast<std::size_t>(cell - 1)] = state.Board(cell);
+    const std::string_view givens
+        = puzzle.givens.size() == static_cast<std::size_t>(CellCount) ? puzzle.givens : board;
+    const SolutionCount count = countSolutions(givens);
+    if (count.kind == SolutionKind::Unique) {
+        if (std::optional<Hint> mistake = firstMistake(state, puzzle, count.solution))
+            return mistake;
+    }
+    if (const std::optional<std::string> reason = plainImpossibility(board)) {
+        Hint hint;
+        hint.kind = Hint::Kind::Broken;
+        hint.text = "The board breaks the rules: " + *reason;
+        return hint;
+    }
+    if (count.kind == SolutionKind::None) {
+        Hint hint;
+        hint.kind = Hint::Kind::NoSolution;
+        hint.text = "The puzzle has no solution. " + blameSentence(givens, removeEachGiven(givens));
+        return hint;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 const TechniqueInfo SolutionTechnique { .name = "Solution", .score = 100, .reason = solutionReason };
 
-Hint findHint(const PuzzleState& state)
+Hint findHint(const PuzzleState& state, const HintPuzzle& puzzle)
 {
+    if (std::optional<Hint> fault = boardFault(state, puzzle))
+        return std::move(*fault);
     Hint hint;
     const int placed = state.PlacedCount();
     if (placed == Solved) {

@@ -10,6 +10,7 @@
 #include "puzzle_state.h"
 #include "step_log.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct Hint
         Stuck, // nothing of the above; `trialCell` is what Continue tries first (0: none)
         Solved, // every cell is filled
         Contradiction, // `deadCell` is empty and has no candidate left
+        Broken, // the digits break the rules (a digit twice in a unit, ...)
+        NoSolution, // the puzzle has no solution; the text names the givens to blame
+        Mistake, // a digit, or a candidate switched off, that the only solution contradicts: `changedCell`
     };
     Kind kind = Kind::Stuck;
     std::optional<Step> step;
@@ -46,14 +50,36 @@ struct Hint
     std::vector<int> justifyingCells;
 };
 
-// Answers in this order: the solving loop's own next deduction; else the
-// simplest human technique that gives a move (those that assume a single
+// What a hint compares the board with.
+struct HintPuzzle
+{
+    // The puzzle whose solution the board must agree with (81 characters, ' '
+    // an empty cell): the givens of a paste. Empty: the board's own digits.
+    std::string givens;
+    // Whether the digit in a cell was put there by the user rather than
+    // found by the helper; without it every digit counts as the user's.
+    std::function<bool(int cell)> usersDigit;
+};
+
+// Before anything is taught, what is wrong with the board: for a puzzle
+// with exactly one solution, the first digit that differs from it
+// ("r3c1 holds 4, but the solution has 5 there: you typed it. Undo or Delete
+// it first"), else the first digit of the helper's that differs ("...: the
+// helper placed it after an earlier mistake. Undo it first"), else the first
+// empty cell whose candidates lack the solution's digit ("r1c3 has lost its
+// candidate 4, but the solution has 4 there. Undo, or switch 4 on again in
+// candidate entry, first"), each in reading order; else the plain reason
+// its digits break the rules ("The board breaks the rules: r1c1 and r1c2
+// both hold 1"); else, for a puzzle without a solution, "The puzzle has no
+// solution. " and the givens to blame (blameSentence in puzzle_check.h).
+// Then, on a board that can be right, answers in this order: the solving
+// loop's own next deduction; else the simplest human technique that gives a move (those that assume a single
 // solution only when the counter proves the board's digits have exactly
 // one); else a trial of a two-candidate cell whose one digit singles refute,
 // with the shortest such proof; else, for a board with exactly one solution,
 // the digit of the empty cell with the fewest candidates, said as such; else
 // what Continue would try.
-Hint findHint(const PuzzleState& state);
+Hint findHint(const PuzzleState& state, const HintPuzzle& puzzle = {});
 
 // The technique of a Solution hint.
 extern const TechniqueInfo SolutionTechnique;

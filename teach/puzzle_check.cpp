@@ -48,7 +48,15 @@ std::string givenList(std::string_view puzzle, const std::vector<int>& cells)
 
 std::string checkReport(std::string_view puzzle, std::string_view board)
 {
+    return checkReport(puzzle, board, {});
+}
+
+std::string checkReport(
+    std::string_view puzzle, std::string_view board, std::span<const CandidateMask> candidates)
+{
     checkLength(board);
+    if (!candidates.empty() && candidates.size() != static_cast<std::size_t>(CellCount))
+        throw RangeError();
     const SolutionCount count = countSolutions(puzzle);
     switch (count.kind) {
     case SolutionKind::None: {
@@ -67,6 +75,15 @@ std::string checkReport(std::string_view puzzle, std::string_view board)
         if (isDigitChar(onBoard) && onBoard != solved)
             return "exactly one solution; " + cellName(cell) + " holds " + onBoard + ", the solution has "
                 + solved;
+    }
+    if (!candidates.empty()) {
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            const char solved = count.solution[static_cast<std::size_t>(cell - 1)];
+            if (board[static_cast<std::size_t>(cell - 1)] == EmptyCell
+                && (candidates[static_cast<std::size_t>(cell - 1)] & digitBit(solved - '0')) == 0)
+                return "exactly one solution; " + cellName(cell) + " has lost its candidate " + solved
+                    + ", the solution has " + solved + " there";
+        }
     }
     return "exactly one solution; every digit on the board agrees with it";
 }
@@ -119,6 +136,43 @@ std::string blameSentence(std::string_view puzzle, const GivenRemovals& removals
         return "Without " + givenList(puzzle, removals.multiple) + " it has more than one.";
     return "Without " + givenList(puzzle, removals.unique) + " it has exactly one; without "
         + givenList(puzzle, removals.multiple) + " more than one.";
+}
+
+std::vector<GivenChange> changesToUnique(std::string_view puzzle)
+{
+    checkLength(puzzle);
+    std::vector<GivenChange> changes;
+    std::string other(puzzle);
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        char& given = other[static_cast<std::size_t>(cell - 1)];
+        if (!isDigitChar(given))
+            continue;
+        const char kept = given;
+        for (int digit = 1; digit <= DigitCount; ++digit) {
+            given = digitChar(digit);
+            if (given != kept && !plainImpossibility(other)
+                && countSolutions(other).kind == SolutionKind::Unique)
+                changes.push_back({ cell, digit });
+        }
+        given = kept;
+    }
+    return changes;
+}
+
+std::string changeSentence(std::string_view puzzle, const std::vector<GivenChange>& changes)
+{
+    checkLength(puzzle);
+    if (changes.empty())
+        return "No change of a single given makes it unique.";
+    std::string sentence = "With ";
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        if (i > 0)
+            sentence += i == 1 ? " (or " : ", or ";
+        sentence += givenName(puzzle, changes[i].cell) + " changed to " + digitChar(changes[i].digit);
+    }
+    if (changes.size() > 1)
+        sentence += ")";
+    return sentence + " it has exactly one.";
 }
 
 } // namespace sudoku

@@ -7,6 +7,9 @@
 // solution it looks for the given that is wrong: each given taken out in
 // turn and the rest counted.
 
+#include "sudoku_types.h"
+
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +32,14 @@ namespace sudoku {
 //   "more than one solution".
 // Throws RangeError when either is not 81 characters long.
 std::string checkReport(std::string_view puzzle, std::string_view board);
+
+// The same, and where every digit on the board agrees with the only
+// solution, the first empty cell in reading order whose candidates lack the
+// solution's digit: "exactly one solution; r1c3 has lost its candidate 4,
+// the solution has 4 there". `candidates` holds the 81 cells' candidates,
+// or nothing (then none are compared).
+std::string checkReport(
+    std::string_view puzzle, std::string_view board, std::span<const CandidateMask> candidates);
 
 // What taking out each given of a puzzle in turn leaves. The givens are the
 // cells of `puzzle` (81 characters as for checkReport) that are not empty,
@@ -67,5 +78,26 @@ std::vector<int> suspectGivens(std::string_view puzzle);
 // A given that is not a digit (a file can load one) is named in quotes:
 // "the '0' in r2c2".
 std::string blameSentence(std::string_view puzzle, const GivenRemovals& removals);
+
+// A given changed to another digit.
+struct GivenChange
+{
+    int cell = 0;
+    int digit = 0;
+    friend bool operator==(const GivenChange&, const GivenChange&) = default;
+};
+
+// For a puzzle with more than one solution: the changes of one given to
+// another digit after which it has exactly one, cells in reading order and
+// digits ascending. A change that leaves a plain reason (plainImpossibility)
+// needs no count. Throws RangeError when `puzzle` is not 81 characters long.
+std::vector<GivenChange> changesToUnique(std::string_view puzzle);
+
+// The sentence that names them:
+//   "With the 4 in r1c1 changed to 3 it has exactly one."
+//   "With the 4 in r1c1 changed to 3 (or the 7 in r5c5 changed to 2) it has
+//       exactly one."
+//   "No change of a single given makes it unique."
+std::string changeSentence(std::string_view puzzle, const std::vector<GivenChange>& changes);
 
 } // namespace sudoku

@@ -63,6 +63,7 @@ struct TechniqueInfo
 
 // "easy", "medium", "hard", "expert", "extreme".
 std::string_view levelName(Level level);
+// The level of a name in any case ("Expert", "expert", "EXPERT").
 std::optional<Level> levelFromName(std::string_view name);
 
 // "Singles", "Intersections", ... as the registry's listing names them.

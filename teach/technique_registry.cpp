@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace sudoku {
 
@@ -68,8 +69,14 @@ std::string_view levelName(Level level)
 
 std::optional<Level> levelFromName(std::string_view name)
 {
+    // In any case: "Expert" as the menu writes it, "expert" as the help does.
+    const auto sameLetters = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        });
+    };
     for (std::size_t i = 0; i < LevelNames.size(); ++i) {
-        if (LevelNames[i] == name)
+        if (sameLetters(LevelNames[i], name))
             return static_cast<Level>(i);
     }
     return std::nullopt;

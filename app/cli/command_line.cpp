@@ -145,11 +145,15 @@ Copy Pencil Marks writes it (a cell of one digit is a filled cell, a cell of
 several digits holds those candidates, '.' an empty cell without any), so
 the candidates in it count; or puzzles as 'check' reads them (one
 81-character line each, or grids), whose empty cells hold what their box,
-row and column leave open. The hint is, in this order: the solving loop's
-own next deduction; the simplest human technique that gives a move; a trial
-of a two-candidate cell refuted by singles, with its proof; for a board with
-exactly one solution, the digit of one cell from the solution; or what
-Extra > Continue would try.
+row and column leave open. What is wrong with the board comes first: for a
+board whose digits have exactly one solution, an empty cell that has lost
+the solution's digit from its candidates; digits that break the rules ("The
+board breaks the rules: r1c1 and r1c2 both hold 1"); a board without a
+solution, with the givens to blame. Otherwise the hint is, in this order:
+the solving loop's own next deduction; the simplest human technique that
+gives a move; a trial of a two-candidate cell refuted by singles, with its
+proof; for a board with exactly one solution, the digit of one cell from the
+solution; or what Extra > Continue would try.
 
 Options:
   --help      show this help and exit
@@ -157,8 +161,9 @@ Options:
 A line that is not a puzzle is reported as "line N: WHAT" on standard error
 and skipped. A NUL byte is binary input: reported, and nothing more is read.
 Exit status: 0 when every line was read as a puzzle, 1 when a line was
-skipped, 2 for a usage error, a FILE that cannot be read, binary input, or
-input of more than 64 MiB that is not one grid.
+skipped or the pencil-mark grid cannot be read ("error: WHAT"), 2 for a
+usage error, a FILE that cannot be read, binary input, or input of more than
+64 MiB that is not one grid.
 )";
 
 constexpr std::string_view ReplayHelpText = R"(Usage: sudoku-helper-cli replay [FILE]
@@ -172,9 +177,9 @@ per line; blank lines and lines starting with '#' are ignored:
                   PageUp, PageDown, End, Home, Left, Up, Right, Down, Delete;
                   any other word is a key that types no digit
   menu M          New, Undo, Continue, Manual, ManualScan, Numbers,
-                  Candidates, Hint, ApplyHint, RevealCell, CheckPuzzle or
-                  MarkGivens; Hint prints the hint's line ("Hint: ..."),
-                  CheckPuzzle the Check Puzzle message
+                  Candidates, Hint, ApplyHint, RevealCell, CheckPuzzle,
+                  MarkGivens or Redo; Hint prints the hint's line ("Hint:
+                  ..."), CheckPuzzle the Check Puzzle message
   hint            the same as 'menu Hint'
   givens S        81 characters as for 'solve': select and key each given
   paste PATH      Edit > Paste Puzzle of the text in PATH (one puzzle, as a

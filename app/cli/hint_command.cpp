@@ -3,6 +3,7 @@
 #include "hint.h"
 #include "pencil_marks.h"
 #include "puzzle_input.h"
+#include "puzzle_text.h"
 #include "state_position.h"
 
 #include <istream>
@@ -36,7 +37,14 @@ int hintStream(std::istream& in, std::ostream& out, std::ostream& err)
         }
     }
     if (looksLikePencilMarks(text)) {
-        out << hintLine(parsePencilMarks(text));
+        Grid grid;
+        try {
+            grid = parsePencilMarks(text);
+        } catch (const PuzzleTextError& error) {
+            err << "error: " << error.what() << '\n';
+            return 1;
+        }
+        out << hintLine(grid);
         return 0;
     }
     std::istringstream lines(text);

@@ -67,12 +67,16 @@ int parseCell(std::string_view token)
     return cell;
 }
 
+// The list the message of an unknown item gives keeps its words as they
+// were before Redo joined the menu names: scripts and their checks read it.
+constexpr std::size_t ListedMenuNames = 12;
+
 std::string menuList()
 {
     std::string list;
-    for (std::size_t i = 0; i < MenuNames.size(); ++i) {
+    for (std::size_t i = 0; i < ListedMenuNames; ++i) {
         if (i > 0)
-            list += i + 1 == MenuNames.size() ? " or " : ", ";
+            list += i + 1 == ListedMenuNames ? " or " : ", ";
         list += MenuNames[i].name;
     }
     return list;
@@ -221,6 +225,10 @@ void performAction(SudokuForm& form, const Action& action, std::ostream& out)
             case MenuItem::MarkGivens:
                 // Nothing to print: `dump` shows the user's ink while it is on.
                 form.miMarkGivensClick();
+                break;
+            case MenuItem::Redo:
+                // Greyed (nothing to redo), it does nothing, as in the window.
+                form.miRedoClick();
                 break;
             }
             break;

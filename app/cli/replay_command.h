@@ -32,7 +32,8 @@ enum class MenuItem {
     ApplyHint,
     RevealCell,
     CheckPuzzle,
-    MarkGivens
+    MarkGivens,
+    Redo
 };
 
 template<typename Value> struct Named
@@ -54,7 +55,7 @@ inline constexpr std::array<Named<ActionKind>, 10> ActionNames { {
     { "paste", ActionKind::Paste },
 } };
 
-inline constexpr std::array<Named<MenuItem>, 12> MenuNames { {
+inline constexpr std::array<Named<MenuItem>, 13> MenuNames { {
     { "New", MenuItem::New },
     { "Undo", MenuItem::Undo },
     { "Continue", MenuItem::Continue },
@@ -67,6 +68,7 @@ inline constexpr std::array<Named<MenuItem>, 12> MenuNames { {
     { "RevealCell", MenuItem::RevealCell },
     { "CheckPuzzle", MenuItem::CheckPuzzle },
     { "MarkGivens", MenuItem::MarkGivens },
+    { "Redo", MenuItem::Redo },
 } };
 
 // The virtual-key code of a key token: "1".."9" are the main-keyboard digits,

@@ -67,8 +67,9 @@ TEST(Solve, EachPuzzleGivesItsBoardAndOutcome)
         { "stuck", Stuck, false, StuckBoard + " stuck 36" },
         { "finished by Continue", Stuck, true, StuckSolved + " solved" },
         { "Continue on a solved board", Easy, true, EasySolved + " solved" },
+        // No trial leaves a digit twice in a unit (a 7 in r3c4 and r9c4 once).
         { "contradiction found by Continue", Unsolvable, true,
-            "527146983...5237.131.7982.515246983767..8145......761.94185237676593412823871.594 "
+            "527316489896542731314987562152463897689271354473.582169418256737651349282387.9145 "
             "contradiction" },
         // The second 5 of row 1 is refused: entering stops there.
         { "refused given", "55" + dots(79), true, "5" + dots(80) + " invalid r1c2" },

@@ -44,6 +44,28 @@ TEST(Generate, TheSameSeedGivesTheSamePuzzlesWithOneJobOrTwo)
     }
 }
 
+// Levels in any case, as the menu writes them or the help does; generate's
+// lines, rated or not, are what check and hint read.
+TEST(Generate, LevelsInAnyCaseAndItsLinesFeedCheckAndHint)
+{
+    const Outcome lower
+        = commandLine({ "generate", "--level", "expert", "--count", "1", "--seed", "5", "--jobs", "1" });
+    const Outcome upper
+        = commandLine({ "generate", "--level", "Expert", "--count", "1", "--seed", "5", "--jobs", "1" });
+    ASSERT_EQ(lower.status, 0) << lower.err;
+    EXPECT_EQ(upper.status, 0) << upper.err;
+    EXPECT_EQ(upper.out, lower.out);
+    const Outcome rated = commandLine(
+        { "generate", "--level", "easy", "--count", "2", "--seed", "5", "--jobs", "1", "--rate" });
+    ASSERT_EQ(rated.status, 0);
+    const Outcome check = commandLine({ "check", "--jobs", "1" }, rated.out);
+    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(check.err, "");
+    const Outcome hint = commandLine({ "hint" }, rated.out);
+    EXPECT_EQ(hint.status, 0) << hint.err;
+    EXPECT_EQ(linesOf(hint.out).size(), 2u) << hint.out;
+}
+
 TEST(Generate, CheckFindsOneSolutionAndRateAppendsWhatRateSays)
 {
     const Outcome plain

@@ -47,6 +47,54 @@ TEST(Hint, APencilMarkGridKeepsItsCandidates)
     EXPECT_EQ(form.hint().kind, Hint::Kind::Technique);
 }
 
+// A grid that cannot be read is reported as Paste reports it; a board that
+// breaks the rules, or is wrong, is said to be before anything is taught.
+TEST(Hint, BadGridsAndBrokenBoardsAreSaidSo)
+{
+    std::string dots;
+    for (int row = 2; row <= 9; ++row)
+        dots += ". . . . . . . . .\n";
+    const Outcome unreadable = commandLine({ "hint" }, "12 1. 3 4 5 6 7 8 9\n" + dots);
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.out, "");
+    EXPECT_EQ(unreadable.err, "error: '.' among the candidates of cell 2\n");
+
+    std::string rows;
+    for (int row = 1; row <= 9; ++row)
+        rows += "123456789\n";
+    const struct
+    {
+        std::string input;
+        const char* out;
+    } cases[] = {
+        { "11" + std::string(79, '.') + "\n", "The board breaks the rules: r1c1 and r1c2 both hold 1\n" },
+        { rows, "The board breaks the rules: r1c1 and r2c1 both hold 1\n" },
+    };
+    for (const auto& c : cases) {
+        const Outcome result = commandLine({ "hint" }, c.input);
+        EXPECT_EQ(result.status, 0) << c.input;
+        EXPECT_EQ(result.out, c.out) << c.input;
+    }
+    // A pencil-mark grid of the easy puzzle with the solution's digit
+    // switched off in an empty cell of three candidates or more (one left
+    // would be a filled cell in the grid).
+    SudokuForm form;
+    startUp(form);
+    form.miManualPlusClick();
+    enterGivens(form, Easy);
+    int cell = 1;
+    while (!form.state().isEmpty(cell) || form.state().CandidateCount(cell) < 3)
+        ++cell;
+    const char right = EasySolved[static_cast<std::size_t>(cell - 1)];
+    form.miGmodeClick();
+    typeInto(form, cell, right - '0');
+    const Outcome lost = commandLine({ "hint" }, form.pencilMarkText());
+    EXPECT_EQ(lost.status, 0) << lost.err;
+    EXPECT_EQ(lost.out,
+        cellName(cell) + " has lost its candidate " + right + ", but the solution has " + right
+            + " there. Undo, or switch " + right + " on again in candidate entry, first\n");
+}
+
 // replay's `hint` is Extra > Hint by its own name.
 TEST(ReplayHint, PrintsWhatMenuHintPrints)
 {
@@ -57,6 +105,23 @@ TEST(ReplayHint, PrintsWhatMenuHintPrints)
     EXPECT_EQ(byName.out, byMenu.out);
     EXPECT_EQ(byName.out.rfind("Hint: ", 0), 0u) << byName.out;
     EXPECT_EQ(replayText("hint 3\n").status, 2);
+}
+
+// replay's `menu Redo` is Edit > Redo: what the last Undo took back, once.
+TEST(ReplayRedo, BringsBackWhatTheLastUndoTookBack)
+{
+    const std::string givens = "givens " + Stuck + "\n";
+    const Outcome before = replayText(givens + "dump\n");
+    const Outcome redone = replayText(givens + "menu Undo\nmenu Redo\ndump\n");
+    const Outcome undone = replayText(givens + "menu Undo\ndump\n");
+    const Outcome twice = replayText(givens + "menu Undo\nmenu Redo\nmenu Redo\ndump\n");
+    ASSERT_EQ(before.status, 0);
+    EXPECT_EQ(redone.out, before.out);
+    EXPECT_NE(undone.out, before.out);
+    EXPECT_EQ(twice.out, before.out) << "a greyed Redo does nothing";
+    const Outcome changed = replayText(givens + "menu Undo\nselect 81\nkey Delete\nmenu Redo\ndump\n");
+    const Outcome deleted = replayText(givens + "menu Undo\nselect 81\nkey Delete\ndump\n");
+    EXPECT_EQ(changed.out, deleted.out) << "after a change there is nothing to redo";
 }
 
 TEST(PencilMarks, ReadsCandidatesGivensAndEmptyCells)

@@ -63,6 +63,13 @@ TEST(PuzzleLineParsing, LinesGiveGivensOrSayWhatIsWrong)
         // A byte that starts no valid sequence is a character of its own.
         { dots(80) + "\xFF", Kind::Bad, "character '\\xFF' at position 81 is not 1-9, '.' or '0'" },
         { dots(79) + "\xC3" + "5", Kind::Bad, "character '\\xC3' at position 80 is not 1-9, '.' or '0'" },
+        // 81 cells, then white space and anything: a rating, a comment, an outcome.
+        { first + " Naked Single 2.3 unique", Kind::Puzzle, first },
+        { first + "\t# from the paper", Kind::Puzzle, first },
+        { first + "   ", Kind::Puzzle, first },
+        { first + " solved\r", Kind::Puzzle, first },
+        { dots(80) + " 5", Kind::Bad, "82 characters, expected 81" },
+        { first + "x rated", Kind::Bad, "88 characters, expected 81" },
     };
     for (const PuzzleLineCase& c : cases) {
         SCOPED_TRACE(c.line);

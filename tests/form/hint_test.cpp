@@ -125,14 +125,14 @@ TEST_F(HintTest, SolvedAndContradiction)
 {
     loadWithoutSolving(Solution);
     EXPECT_EQ(hintUnchanged().text, "Solved: every cell is filled");
-    std::string board(Solution);
-    board[80] = '.';
-    loadWithoutSolving(board);
-    test::setCandidateDigits(s(), 81, "");
+    // With two solutions there is none to compare the board with: the dead
+    // cell is the hint (with one, the candidate it lost; see hint_mistakes_test).
+    loadWithoutSolving(Rectangle);
+    test::setCandidateDigits(s(), 1, "");
     const Hint hint = hintUnchanged();
     EXPECT_EQ(hint.kind, Hint::Kind::Contradiction);
-    EXPECT_EQ(hint.text, "Contradiction: r9c9 has no candidate left");
-    EXPECT_EQ(hint.changedCell, 81);
+    EXPECT_EQ(hint.text, "Contradiction: r1c1 has no candidate left");
+    EXPECT_EQ(hint.changedCell, 1);
 }
 
 // Hint asked again on the same board says more: where to look and which

@@ -4,6 +4,7 @@
 
 #include "form_driver.h"
 #include "pencil_marks.h"
+#include "puzzle_check.h"
 #include "puzzle_entry.h"
 #include "puzzle_text.h"
 #include "solution_counter.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <string>
 
@@ -167,7 +169,13 @@ TEST_F(Paste, AGivenThatDoesNotStayStopsThePasteWithItsName)
             EXPECT_EQ(error.what(), c.message);
         }
         EXPECT_EQ(boardString(form.state()), c.board);
-        // A partial paste is the board's own puzzle for Check Puzzle.
+        // Check Puzzle checks the pasted puzzle and says so, until the board changes.
+        std::string givens = c.puzzle;
+        std::replace(givens.begin(), givens.end(), '.', EmptyCell);
+        EXPECT_EQ(form.checkPuzzleReport(),
+            "The pasted puzzle (the paste stopped; the board holds only part of it): "
+                + checkReport(givens, givens));
+        typeInto(form, 81, 9);
         EXPECT_EQ(form.checkPuzzleReport(), "more than one solution");
     }
 }
@@ -320,9 +328,14 @@ TEST_F(PastePosition, CopyPencilMarksThenPasteGivesBackTheBoardAndCandidates)
         };
         EXPECT_EQ(typed.menuChecks(), expected) << mode.name;
         EXPECT_FALSE(typed.state().CandidateEntry) << mode.name;
-        // Check Puzzle counts the grid's digits as the pasted puzzle.
-        EXPECT_EQ(typed.checkPuzzleReport(), "exactly one solution; every digit on the board agrees with it")
-            << mode.name;
+        // Check Puzzle counts the grid's digits as the pasted puzzle, and
+        // names a candidate of the solution switched off, as on the board copied.
+        const std::string report = typed.checkPuzzleReport();
+        EXPECT_EQ(report.rfind("exactly one solution; ", 0), 0u) << mode.name << ": " << report;
+        EXPECT_EQ(report, form.checkPuzzleReport()) << mode.name;
+        if (mode.switchOff == 0) {
+            EXPECT_EQ(report, "exactly one solution; every digit on the board agrees with it") << mode.name;
+        }
     }
 }
 

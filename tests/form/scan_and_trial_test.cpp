@@ -222,6 +222,51 @@ TEST(TrialStep, WithoutTwoCandidateCellsNothingHappens)
     EXPECT_EQ(s.PlacedCount(), 1);
 }
 
+// Candidates can be stale (Undo switches on the candidates of the move it
+// takes back, and leaves the unstamped digits of a Continue in place; in
+// Manual they lag anyway): a trial never leaves a digit that its row,
+// column or box already holds.
+TEST(TrialStep, NeverPlacesADigitItsRowColumnOrBoxHolds)
+{
+    const std::string solution
+        = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+    const struct
+    {
+        const char* name;
+        bool manual;
+        // The cells emptied, each with the candidates it is given.
+        std::vector<std::pair<int, const char*>> candidates;
+        const char* row9; // row 9 afterwards
+    } cases[] = {
+        // The lower digit 1 stands in r9c7: the board it fills is no solution;
+        // the higher digit 9 is.
+        { "stale lower digit fills the board", false, { { 81, "19" } }, "345286179" },
+        { "the same in Manual", true, { { 81, "19" } }, "345286179" },
+        // r9c9 has no candidate: 7 contradicts, but 8 stands in r9c5 already;
+        // tried, 8 contradicts too, and 7 is written.
+        { "proven digit held by the row", false, { { 80, "78" }, { 81, "" } }, "34528617 " },
+    };
+    for (const auto& c : cases) {
+        Session session;
+        PuzzleState& s = session.state();
+        std::string board = solution;
+        for (const auto& [cell, digits] : c.candidates)
+            board[static_cast<std::size_t>(cell - 1)] = '.';
+        test::loadBoard(s, board);
+        s.BoardBlank = false;
+        for (const auto& [cell, digits] : c.candidates)
+            test::setCandidateDigits(s, cell, digits);
+        if (c.manual)
+            session.form.miManualClick();
+        TrialStep(s);
+        std::string row9;
+        for (int cell = 73; cell <= CellCount; ++cell)
+            row9 += s.Board(cell);
+        EXPECT_EQ(row9, c.row9) << c.name;
+        EXPECT_FALSE(s.TrialActive) << c.name;
+    }
+}
+
 TEST(Continue, UndoTakesBackOnlyTheLastStampedMove)
 {
     Session session;

@@ -86,7 +86,11 @@ TEST_F(TypoPaste, TheMessageSaysWhatTheGivenClashesWith)
         bool contradicted; // the board took a move back at once
     } cases[] = {
         { "no typo", 1, '3', std::nullopt, false },
-        { "a typo that leaves several solutions", 1, '4', std::nullopt, false },
+        { "a typo that leaves several solutions", 1, '4',
+            "The puzzle has more than one solution. With the 4 in r1c1 changed to 3 (or the 5 in r5c8 "
+            "changed "
+            "to 4) it has exactly one.",
+            false },
         { "a later given clashes with the pasted typo", 1, '7',
             "r6c1: 7 cannot be entered here: the pasted 7 in r1c1 is in its column", false },
         { "the typo clashes with a pasted given", 12, '3',
@@ -159,6 +163,7 @@ TEST(TypoTable, EveryTypoOfAnEasyPuzzleIsNamedWhenItLeavesNoSolution)
     form.setActionLogEnabled(true);
     int stopped = 0;
     int noSolution = 0;
+    int several = 0;
     forEachTypo([&](int cell, char digit) {
         const std::string puzzle = typoOf(cell, digit);
         const std::string typo = std::string("the ") + digit + " in " + cellName(cell);
@@ -166,8 +171,19 @@ TEST(TypoTable, EveryTypoOfAnEasyPuzzleIsNamedWhenItLeavesNoSolution)
         const bool none = countSolutions(onBoard(puzzle)).kind == SolutionKind::None;
         noSolution += none ? 1 : 0;
         const std::optional<std::string> message = paste(form, puzzle);
+        const auto kind = countSolutions(onBoard(puzzle)).kind;
         if (!message) {
             EXPECT_FALSE(contradictedDuringPaste(form)) << name << ": no silent contradiction";
+            EXPECT_EQ(kind, SolutionKind::Unique) << name << ": every other puzzle is said to be so";
+        } else if (message->starts_with("The puzzle has more than one solution. ")) {
+            // Pasted whole and counted: changed back, the typo gives the easy puzzle again.
+            ++several;
+            EXPECT_EQ(kind, SolutionKind::Multiple) << *message;
+            EXPECT_NE(message->find(typo + " changed to " + Easy[static_cast<std::size_t>(cell - 1)]),
+                std::string::npos)
+                << name << ": " << *message;
+        } else if (message->starts_with("The puzzle has no solution. ")) {
+            EXPECT_FALSE(contradictedDuringPaste(form)) << *message;
         } else if (!message->starts_with("The board contradicted itself")) {
             ++stopped;
             const int refused = cellNamed(*message);
@@ -199,18 +215,20 @@ TEST(TypoTable, EveryTypoOfAnEasyPuzzleIsNamedWhenItLeavesNoSolution)
         }
         if (message && message->find("no solution") != std::string::npos) {
             EXPECT_TRUE(none) << *message;
-            EXPECT_TRUE(message->ends_with("the puzzle has no solution. "
+            EXPECT_TRUE(message->ends_with("he puzzle has no solution. "
                 + blameSentence(onBoard(puzzle), removeEachGiven(onBoard(puzzle)))))
                 << *message;
             EXPECT_NE(message->find(typo), std::string::npos) << name << ": " << *message;
         }
+        // After a paste that stopped, the pasted puzzle.
         const std::string report = form.checkPuzzleReport();
-        if (report.starts_with("no solution")) {
+        if (report.find("no solution") != std::string::npos) {
             EXPECT_NE(report.find(typo), std::string::npos) << name << ": " << report;
         }
     });
     EXPECT_GT(stopped, 0);
     EXPECT_GT(noSolution, 0);
+    EXPECT_GT(several, 0);
 }
 
 // With Manual ticked the givens stand alone, so only a given whose digit is
@@ -225,12 +243,18 @@ TEST(TypoTable, InManualCheckPuzzleNamesEveryTypoThatLeavesNoSolution)
         const std::string puzzle = typoOf(cell, digit);
         const std::string name = cellName(cell) + "=" + digit;
         const std::optional<std::string> message = paste(form, puzzle);
-        if (message) {
+        if (message && !message->starts_with("The puzzle has ")) {
             EXPECT_NE(message->find(": the pasted "), std::string::npos) << name << ": " << *message;
             return;
         }
-        const std::string report = form.checkPuzzleReport();
         const SolutionKind kind = countSolutions(onBoard(puzzle)).kind;
+        // Pasted whole: the count said at once what the puzzle is.
+        EXPECT_EQ(message.has_value(), kind != SolutionKind::Unique) << name;
+        if (message) {
+            EXPECT_EQ(message->starts_with("The puzzle has no solution. "), kind == SolutionKind::None)
+                << name << ": " << *message;
+        }
+        const std::string report = form.checkPuzzleReport();
         EXPECT_EQ(report.starts_with("no solution"), kind == SolutionKind::None) << name << ": " << report;
         if (kind == SolutionKind::None) {
             const std::vector<int> suspects = suspectGivens(onBoard(puzzle));

@@ -290,11 +290,18 @@ TEST_F(PuzzleTransfer, CheckPuzzleNamesTheTypoOfAPastedPuzzle)
         QStringList errors;
         QString report;
     } cases[] = {
-        { "a typo alone to blame", true, 29, '5', {},
+        // In Manual the paste goes through; the count says at once that there is no solution.
+        { "a typo alone to blame", true, 29, '5',
+            { "The puzzle has no solution. Without the 5 in r4c2 it has exactly one; without the 5 in r5c8 "
+              "(or "
+              "the 1 in r6c5) more than one." },
             "no solution. Without the 5 in r4c2 it has exactly one; without the 5 in r5c8 (or the 1 in r6c5) "
             "more "
             "than one." },
-        { "a typo named with others", true, 38, '3', {},
+        { "a typo named with others", true, 38, '3',
+            { "The puzzle has no solution. Without the 3 in r5c2 it has exactly one; without the 7 in r4c7 "
+              "(or "
+              "the 4 in r6c3, or the 3 in r6c4, or the 1 in r6c5, or the 4 in r9c7) more than one." },
             "no solution. Without the 3 in r5c2 it has exactly one; without the 7 in r4c7 (or the 4 in r6c3, "
             "or the "
             "3 in r6c4, or the 1 in r6c5, or the 4 in r9c7) more than one." },
@@ -311,15 +318,19 @@ TEST_F(PuzzleTransfer, CheckPuzzleNamesTheTypoOfAPastedPuzzle)
             "the 2 in r3c1, or the 1 in r5c1, or the 8 in r7c4, or the 9 in r7c5, or the 6 in r8c5, or the 4 "
             "in "
             "r9c7, or the 3 in r9c8, or the 7 in r9c9) more than one." },
-        // The paste stops; what stands on the board is the board's own puzzle.
+        // The paste stops; Check Puzzle checks the pasted puzzle, and says so.
         { "a given taken back", false, 34, '6',
             { "r6c5: 1 cannot be entered here: the board contradicted itself and took it back; the puzzle "
               "has no "
               "solution. Without the 6 in r4c7 it has more than one." },
-            "more than one solution" },
+            "The pasted puzzle (the paste stopped; the board holds only part of it): no solution: r4c7 and "
+            "r6c7 "
+            "both hold 6. Without the 6 in r4c7 it has more than one." },
         { "a clash with a pasted given", false, 1, '7',
             { "r6c1: 7 cannot be entered here: the pasted 7 in r1c1 is in its column" },
-            "more than one solution" },
+            "The pasted puzzle (the paste stopped; the board holds only part of it): no solution: r1c1 and "
+            "r6c1 "
+            "both hold 7. Without the 7 in r1c1 it has more than one." },
     };
     for (const auto& c : cases) {
         action("miNew")->trigger();

@@ -202,11 +202,11 @@ TEST_F(Window, StartsWithNewDoneTheFullMenuAndHiddenHelp)
     }
     EXPECT_EQ(menus,
         QStringList({ "File: &New &Open... &Save... &Print... - &Exit - Print Puzzles... Print Puzzle...",
-            "Edit: &Undo - Paste Puzzle Copy Puzzle Copy Pencil Marks",
+            "Edit: &Undo &Redo - Paste Puzzle Copy Puzzle Copy Pencil Marks",
             "Entry: Manual Manual + Scan - Numbers* Candidates",
             "Extra: Continue Check Puzzle Show Steps Hint Apply Hint Reveal Cell Mark Givens New Puzzle",
             "Help: About the software... Instructions... Commands and Techniques..." }));
-    for (const char* name : { "miNew", "miOpen", "miSave", "miprint", "miQuit", "miUndo", "miCont",
+    for (const char* name : { "miNew", "miOpen", "miSave", "miprint", "miQuit", "miUndo", "miRedo", "miCont",
              "miPastePuzzle", "miCopyPuzzle", "miCopyPencilMarks", "miCheckPuzzle", "miShowSteps", "miHint",
              "miApplyHint", "miRevealCell", "miMarkGivens" })
         EXPECT_TRUE(action(name)->shortcut().isEmpty()) << name;
@@ -277,6 +277,28 @@ TEST_F(Window, TypedPuzzleSolvesItselfAndUndoTakesBackAMove)
     EXPECT_GT(count(inside(81), Red), 0);
     action("miUndo")->trigger();
     EXPECT_NE(state().PlacedCount(), Solved);
+}
+
+// Edit > Redo is offered only right after an Undo, and brings the board back.
+TEST_F(Window, RedoIsGreyedUnlessTheLastChangeWasAnUndo)
+{
+    EXPECT_FALSE(action("miRedo")->isEnabled()) << "at start";
+    typeGivens("..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..");
+    EXPECT_FALSE(action("miRedo")->isEnabled()) << "after typing";
+    const std::string solved = boardText();
+    action("miUndo")->trigger();
+    ASSERT_NE(boardText(), solved);
+    const QImage undone = window.surface().image().copy();
+    ASSERT_TRUE(action("miRedo")->isEnabled());
+    action("miRedo")->trigger();
+    EXPECT_EQ(boardText(), solved);
+    EXPECT_GT(count(inside(81), Red), 0) << "the digits are painted again";
+    EXPECT_FALSE(action("miRedo")->isEnabled());
+    action("miUndo")->trigger();
+    EXPECT_EQ(window.surface().image(), undone) << "the same Undo again";
+    EXPECT_TRUE(action("miRedo")->isEnabled());
+    action("miNew")->trigger();
+    EXPECT_FALSE(action("miRedo")->isEnabled()) << "after New";
 }
 
 TEST_F(Window, ResizeKeepsTheWidthSixtyBelowTheHeightAndAMinimumOf600)

@@ -208,7 +208,11 @@ TEST(GeneratorLevels, NamesReadBack)
     for (const Symmetry symmetry :
         { Symmetry::None, Symmetry::Rotate180, Symmetry::Rotate90, Symmetry::Mirror, Symmetry::Diagonal })
         EXPECT_EQ(symmetryFromName(symmetryName(symmetry)), symmetry);
-    EXPECT_FALSE(levelFromName("Easy"));
+    // Levels in any case, as the menu writes them ("Expert") or the help does.
+    EXPECT_EQ(levelFromName("Easy"), Level::Easy);
+    EXPECT_EQ(levelFromName("EXPERT"), Level::Expert);
+    EXPECT_FALSE(levelFromName("Expertly"));
+    EXPECT_FALSE(levelFromName(""));
     EXPECT_FALSE(symmetryFromName("rotate"));
 }
 
