@@ -52,6 +52,12 @@ public:
         std::fprintf(stderr, "error: %s\n", qPrintable(message));
     }
     void showCheckReport(QWidget*, const QString&) override { }
+    std::optional<sudoku::PrintPuzzlesChoice> askPrintPuzzles(
+        QWidget*, const sudoku::PrintPuzzlesChoice&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<bool> askPrintPuzzle(QWidget*) override { return std::nullopt; }
 };
 
 struct Bench
