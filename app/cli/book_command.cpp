@@ -6,6 +6,8 @@
 #include "paper_painter.h"
 #include "puzzle_line.h"
 
+#include "usage.h"
+
 #include <QGuiApplication>
 #include <QString>
 
@@ -66,8 +68,6 @@ error; nothing is written), 2 for a usage error, a FILE that cannot be read
 or an OUTPUT that cannot be written.
 )";
 
-constexpr std::string_view ProgramName = "sudoku-helper-cli";
-
 struct BookArguments
 {
     bool help = false;
@@ -79,21 +79,6 @@ struct BookArguments
     bool levels = false;
     std::optional<std::string> output;
 };
-
-int usageError(std::ostream& err, const std::string& message)
-{
-    err << ProgramName << ": " << message << '\n' << "Try '" << ProgramName << " book --help'.\n";
-    return 2;
-}
-
-std::optional<std::uint64_t> wholeNumber(std::string_view word)
-{
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || error != std::errc() || end != word.data() + word.size())
-        return std::nullopt;
-    return value;
-}
 
 bool takesValue(std::string_view name)
 {
@@ -110,7 +95,7 @@ std::optional<int> parseBookArguments(
         const std::string_view word = words[at];
         if (optionsEnded || word == "-" || !word.starts_with("-")) {
             if (arguments.file)
-                return usageError(err, "only one FILE, please (" + quoted(word) + ")");
+                return usageError(err, "book", "only one FILE, please (" + quoted(word) + ")");
             arguments.file = std::string(word);
             continue;
         }
@@ -138,29 +123,29 @@ std::optional<int> parseBookArguments(
             value = word.substr(equals + 1);
         }
         if (!takesValue(name))
-            return usageError(err, "unknown option " + quoted(word));
+            return usageError(err, "book", "unknown option " + quoted(word));
         if (!value) {
             if (at + 1 == words.size())
-                return usageError(err, std::string(name) + " needs a value");
+                return usageError(err, "book", std::string(name) + " needs a value");
             value = words[++at];
         }
         if (name == "--level") {
             arguments.level = levelFromName(*value);
             if (!arguments.level)
-                return usageError(
-                    err, "--level needs easy, medium, hard, expert or extreme, not " + quoted(*value));
+                return usageError(err, "book",
+                    "--level needs easy, medium, hard, expert or extreme, not " + quoted(*value));
         } else if (name == "--count") {
             arguments.count = wholeNumber(*value);
             if (!arguments.count || *arguments.count < 1
                 || *arguments.count > static_cast<std::uint64_t>(paper::MaxBookPuzzles))
-                return usageError(err,
+                return usageError(err, "book",
                     "--count needs a whole number from 1 to " + std::to_string(paper::MaxBookPuzzles)
                         + ", not " + quoted(*value));
         } else if (name == "--seed") {
             arguments.seed = wholeNumber(*value);
             if (!arguments.seed)
-                return usageError(
-                    err, "--seed needs a whole number from 0 to 18446744073709551615, not " + quoted(*value));
+                return usageError(err, "book",
+                    "--seed needs a whole number from 0 to 18446744073709551615, not " + quoted(*value));
         } else if (name == "--per-page") {
             const std::optional<std::uint64_t> perPage = wholeNumber(*value);
             if (!perPage
@@ -168,7 +153,7 @@ std::optional<int> parseBookArguments(
                        static_cast<int>(*perPage))
                     == paper::PuzzlesPerPageChoices.end()
                 || *perPage > 6)
-                return usageError(err, "--per-page needs 1, 2, 4 or 6, not " + quoted(*value));
+                return usageError(err, "book", "--per-page needs 1, 2, 4 or 6, not " + quoted(*value));
             arguments.options.perPage = static_cast<int>(*perPage);
         } else if (name == "--title") {
             arguments.options.title = std::string(*value);
@@ -178,10 +163,10 @@ std::optional<int> parseBookArguments(
             else if (*value == "letter")
                 arguments.options.paper = paper::Paper::Letter;
             else
-                return usageError(err, "--paper needs a4 or letter, not " + quoted(*value));
+                return usageError(err, "book", "--paper needs a4 or letter, not " + quoted(*value));
         } else {
             if (value->empty())
-                return usageError(err, std::string(name) + " needs a file name");
+                return usageError(err, "book", std::string(name) + " needs a file name");
             arguments.output = std::string(*value);
         }
     }
@@ -261,13 +246,13 @@ int runBook(std::span<const std::string_view> words, std::istream& standardInput
         return 0;
     }
     if (arguments.level && arguments.file)
-        return usageError(err, "book takes --level or a FILE, not both");
+        return usageError(err, "book", "book takes --level or a FILE, not both");
     if (!arguments.level && !arguments.file)
-        return usageError(err, "book needs --level or a FILE");
+        return usageError(err, "book", "book needs --level or a FILE");
     if (!arguments.level && (arguments.count || arguments.seed))
-        return usageError(err, "--count and --seed go with --level");
+        return usageError(err, "book", "--count and --seed go with --level");
     if (!arguments.output)
-        return usageError(err, "book needs -o OUTPUT.pdf");
+        return usageError(err, "book", "book needs -o OUTPUT.pdf");
 
     std::vector<paper::BookPuzzle> puzzles;
     std::uint64_t seed = 0;

@@ -9,6 +9,7 @@
 #include "replay_command.h"
 #include "solve_command.h"
 #include "technique_tables.h"
+#include "usage.h"
 
 #include <cerrno>
 #include <charconv>
@@ -24,8 +25,6 @@
 namespace sudoku::cli {
 
 namespace {
-
-constexpr std::string_view ProgramName = "sudoku-helper-cli";
 
 constexpr std::string_view MainHelpText = R"(Usage: sudoku-helper-cli COMMAND [OPTION]... [FILE]
 
@@ -239,13 +238,6 @@ std::optional<int> parseJobs(std::string_view word)
     if (error != std::errc() || end != word.data() + word.size() || jobs < 1 || jobs > MaxJobs)
         return std::nullopt;
     return jobs;
-}
-
-int usageError(std::ostream& err, std::string_view command, const std::string& message)
-{
-    err << ProgramName << ": " << message << '\n'
-        << "Try '" << ProgramName << (command.empty() ? "" : " ") << command << " --help'.\n";
-    return 2;
 }
 
 // Options of a command. Returns the exit status on a usage error.
@@ -471,9 +463,7 @@ int runTechniques(std::span<const std::string_view> words, std::ostream& out, st
         return 0;
     }
     if (!words.empty()) {
-        err << ProgramName << ": techniques takes no argument, not " << quoted(words.front()) << '\n'
-            << "Try '" << ProgramName << " techniques --help'.\n";
-        return 2;
+        return usageError(err, "techniques", "techniques takes no argument, not " + quoted(words.front()));
     }
     out << techniqueListing();
     return 0;

@@ -5,6 +5,8 @@
 #include "puzzle_line.h"
 #include "technique_tables.h"
 
+#include "usage.h"
+
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -53,7 +55,6 @@ Options:
 Exit status: 0 when the puzzles were made, 2 for a usage error.
 )";
 
-constexpr std::string_view ProgramName = "sudoku-helper-cli";
 constexpr int MaxJobs = 256;
 constexpr std::uint64_t MaxCount = 1000000;
 // Puzzles per thread and batch: the output follows the work batch by batch.
@@ -69,21 +70,6 @@ struct GenerateArguments
     int jobs = 0; // 0: one per core
     bool rate = false;
 };
-
-int usageError(std::ostream& err, const std::string& message)
-{
-    err << ProgramName << ": " << message << '\n' << "Try '" << ProgramName << " generate --help'.\n";
-    return 2;
-}
-
-std::optional<std::uint64_t> wholeNumber(std::string_view word)
-{
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || error != std::errc() || end != word.data() + word.size())
-        return std::nullopt;
-    return value;
-}
 
 // The options. Returns the exit status on a usage error.
 std::optional<int> parseGenerateArguments(
@@ -109,41 +95,41 @@ std::optional<int> parseGenerateArguments(
         if (name != "--level" && name != "--count" && name != "--seed" && name != "--symmetry"
             && name != "--jobs") {
             if (word.starts_with("-"))
-                return usageError(err, "unknown option " + quoted(word));
-            return usageError(err, "generate reads no FILE (" + quoted(word) + ")");
+                return usageError(err, "generate", "unknown option " + quoted(word));
+            return usageError(err, "generate", "generate reads no FILE (" + quoted(word) + ")");
         }
         if (!value) {
             if (at + 1 == words.size())
-                return usageError(err, std::string(name) + " needs a value");
+                return usageError(err, "generate", std::string(name) + " needs a value");
             value = words[++at];
         }
         if (name == "--level") {
             arguments.level = levelFromName(*value);
             if (!arguments.level)
-                return usageError(
-                    err, "--level needs easy, medium, hard, expert or extreme, not " + quoted(*value));
+                return usageError(err, "generate",
+                    "--level needs easy, medium, hard, expert or extreme, not " + quoted(*value));
         } else if (name == "--symmetry") {
             const std::optional<Symmetry> symmetry = symmetryFromName(*value);
             if (!symmetry)
-                return usageError(err,
+                return usageError(err, "generate",
                     "--symmetry needs none, rotate180, rotate90, mirror or diagonal, not " + quoted(*value));
             arguments.symmetry = *symmetry;
         } else if (name == "--seed") {
             arguments.seed = wholeNumber(*value);
             if (!arguments.seed)
-                return usageError(
-                    err, "--seed needs a whole number from 0 to 18446744073709551615, not " + quoted(*value));
+                return usageError(err, "generate",
+                    "--seed needs a whole number from 0 to 18446744073709551615, not " + quoted(*value));
         } else if (name == "--count") {
             const std::optional<std::uint64_t> count = wholeNumber(*value);
             if (!count || *count < 1 || *count > MaxCount)
-                return usageError(err,
+                return usageError(err, "generate",
                     "--count needs a whole number from 1 to " + std::to_string(MaxCount) + ", not "
                         + quoted(*value));
             arguments.count = *count;
         } else {
             const std::optional<std::uint64_t> jobs = wholeNumber(*value);
             if (!jobs || *jobs < 1 || *jobs > static_cast<std::uint64_t>(MaxJobs))
-                return usageError(err,
+                return usageError(err, "generate",
                     "--jobs needs a whole number from 1 to " + std::to_string(MaxJobs) + ", not "
                         + quoted(*value));
             arguments.jobs = static_cast<int>(*jobs);
@@ -206,7 +192,7 @@ int runGenerate(std::span<const std::string_view> words, std::ostream& out, std:
         return 0;
     }
     if (!arguments.level)
-        return usageError(err, "generate needs --level");
+        return usageError(err, "generate", "generate needs --level");
     const std::uint64_t seed = arguments.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     const int jobs = arguments.jobs != 0 ? arguments.jobs : defaultJobs();

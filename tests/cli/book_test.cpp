@@ -104,15 +104,6 @@ std::string solutionOf(const std::string& puzzle)
     return countSolutions(board).solution;
 }
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // Every per-page count, on both papers: the pages the options call for, and
 // the very puzzles of `generate` with their answers, in order, each unique
 // and at its level.

@@ -13,6 +13,16 @@
 
 namespace sudoku::cli {
 
+// The lines of a command's output, without their line ends.
+inline std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 // Euler 1 and its solution; Euler 7, which the techniques leave stuck at 36 cells.
 inline const std::string Easy
     = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";

@@ -13,15 +13,6 @@
 namespace sudoku::cli {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 TEST(Generate, TheSameSeedGivesTheSamePuzzlesWithOneJobOrTwo)
 {
     for (const std::string_view level : { "easy", "medium" }) {

@@ -1,6 +1,7 @@
 // The docs and help texts list the techniques of each level; none keeps a
 // table of its own that could drift from the registry.
 
+#include "cli_fixtures.h"
 #include "command_line.h"
 #include "generate_command.h"
 #include "technique_registry.h"
@@ -27,23 +28,13 @@ std::string readDoc(const std::string& path)
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-constexpr std::string_view LevelWords[] = { "easy", "medium", "hard", "expert", "extreme" };
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The rows "| `level` | techniques |" of a Markdown table, in order.
 Rows markdownRows(const std::string& text)
 {
     Rows rows;
     for (const std::string& line : linesOf(text)) {
-        for (const std::string_view level : LevelWords) {
+        for (int i = 0; i < LevelCount; ++i) {
+            const std::string_view level = levelName(static_cast<Level>(i));
             const std::string start = "| `" + std::string(level) + "` | ";
             if (line.starts_with(start) && line.ends_with(" |"))
                 rows.emplace_back(level, line.substr(start.size(), line.size() - start.size() - 2));
@@ -58,7 +49,8 @@ Rows manRows(const std::string& text)
     Rows rows;
     const std::vector<std::string> lines = linesOf(text);
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-        for (const std::string_view level : LevelWords) {
+        for (int l = 0; l < LevelCount; ++l) {
+            const std::string_view level = levelName(static_cast<Level>(l));
             if (lines[i - 1] == ".TP" && lines[i] == ".B " + std::string(level))
                 rows.emplace_back(level, lines[i + 1]);
         }
@@ -102,33 +94,26 @@ TEST(TechniqueTables, EveryDocListsEachLevelWithTheRegistrysTechniques)
 
 TEST(TechniqueTables, TheTechniquesCommandListsTheRegistryOneLineEach)
 {
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    const std::string_view words[] = { "techniques" };
-    ASSERT_EQ(runCommandLine(words, in, out, err), 0) << err.str();
-    std::istringstream lines(out.str());
-    std::string line;
+    const Outcome listed = commandLine({ "techniques" });
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    const std::vector<std::string> lines = linesOf(listed.out);
     const auto registry = techniqueRegistry();
-    std::size_t count = 0;
-    while (std::getline(lines, line)) {
-        ASSERT_LT(count, registry.size());
-        const TechniqueInfo& technique = *registry[count++];
+    ASSERT_EQ(lines.size(), registry.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TechniqueInfo& technique = *registry[i];
         std::vector<std::string> fields;
-        std::istringstream split(line);
+        std::istringstream split(lines[i]);
         for (std::string field; std::getline(split, field, '\t');)
             fields.push_back(field);
-        ASSERT_EQ(fields.size(), 4u) << line;
+        ASSERT_EQ(fields.size(), 4u) << lines[i];
         EXPECT_EQ(fields[0], technique.name);
         EXPECT_EQ(fields[1], technique.level ? std::string(levelName(*technique.level)) : "-");
         EXPECT_EQ(fields[2], scoreText(technique.score));
         EXPECT_EQ(fields[3], technique.description);
     }
-    EXPECT_EQ(count, registry.size());
-    EXPECT_EQ(out.str().substr(0, out.str().find('\t')), "Candidate Scan");
+    EXPECT_EQ(lines.front().substr(0, lines.front().find('\t')), "Candidate Scan");
 
-    const std::string_view extra[] = { "techniques", "all" };
-    EXPECT_EQ(runCommandLine(extra, in, out, err), 2);
+    EXPECT_EQ(commandLine({ "techniques", "all" }).status, 2);
 }
 
 } // namespace
