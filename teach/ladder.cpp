@@ -4,6 +4,7 @@
 #include "explain_steps.h"
 #include "solving_loop.h"
 #include "state_position.h"
+#include "technique_tables.h"
 #include "techniques/technique_table.h"
 
 #include <algorithm>
@@ -194,7 +195,7 @@ std::string ratingText(const Rating& rating)
     std::string text = rating.needsTrial ? "Trial"
         : rating.hardest                 ? std::string(rating.hardest->name)
                                          : "Givens";
-    text += ' ' + std::to_string(rating.score / 10) + '.' + std::to_string(rating.score % 10) + ' ';
+    text += ' ' + scoreText(rating.score) + ' ';
     switch (rating.solutions) {
     case SolutionKind::None:
         return text + "none";
