@@ -39,7 +39,9 @@ enum class Family : std::uint8_t {
     Wings,
     Uniqueness, // valid only for a puzzle with one solution
     Colouring,
-    Chains,
+    Chains, // alternating inference chains, X- and XY-Chains, loops
+    AlmostLockedSets, // ALS-XZ, ALS-XY-Wing, Death Blossom, Sue de Coq
+    ForcingChains, // every branch from one cell, unit or candidate ends alike
     Trial, // a guess refuted (or kept) by what follows from it
 };
 
@@ -60,6 +62,13 @@ struct TechniqueInfo
     // For a person who has never met it: what to look for, and why it works.
     std::string_view description {};
 };
+
+// What a chain's length adds to its technique's score, in tenths, as the
+// public explainer scale has it: a tenth for each of the lengths 4, 6, 8,
+// 12, 16, 24, 32, 48, ... (alternately half and a third again) that it
+// exceeds. `length` counts the chain's nodes, or all the nodes of a forcing
+// chain's branches. Chains of up to four nodes add nothing.
+int chainLengthIncrement(int length);
 
 // "easy", "medium", "hard", "expert", "extreme".
 std::string_view levelName(Level level);

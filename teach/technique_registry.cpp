@@ -62,6 +62,19 @@ const TechniqueInfo* techniqueNamed(std::string_view name)
     return found == Registry.end() ? nullptr : *found;
 }
 
+int chainLengthIncrement(int length)
+{
+    int added = 0;
+    int ceiling = 4;
+    bool half = true; // the next ceiling is half again, else a third again
+    while (length > ceiling) {
+        ++added;
+        ceiling = half ? ceiling * 3 / 2 : ceiling * 4 / 3;
+        half = !half;
+    }
+    return added;
+}
+
 std::string_view levelName(Level level)
 {
     return LevelNames[static_cast<std::size_t>(level)];
@@ -103,6 +116,10 @@ std::string_view familyName(Family family)
         return "Colouring";
     case Family::Chains:
         return "Chains";
+    case Family::AlmostLockedSets:
+        return "Almost locked sets";
+    case Family::ForcingChains:
+        return "Forcing chains";
     case Family::Trial:
         return "Trial";
     }

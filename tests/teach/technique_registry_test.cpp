@@ -98,5 +98,16 @@ TEST(TechniqueRegistry, LevelNamesReadBackAndAnUnknownNameIsNothing)
     EXPECT_FALSE(levelFromName("impossible").has_value());
 }
 
+TEST(TechniqueRegistry, AChainsLengthAddsATenthForEachCeilingItPasses)
+{
+    // The ceilings run 4, 6, 8, 12, 16, 24, 32, 48, 64, 96: a chain adds a
+    // tenth for each one it is longer than.
+    const std::vector<std::pair<int, int>> cases { { 0, 0 }, { 4, 0 }, { 5, 1 }, { 6, 1 }, { 7, 2 }, { 8, 2 },
+        { 9, 3 }, { 12, 3 }, { 13, 4 }, { 16, 4 }, { 17, 5 }, { 24, 5 }, { 25, 6 }, { 32, 6 }, { 33, 7 },
+        { 48, 7 }, { 49, 8 }, { 64, 8 }, { 65, 9 }, { 96, 9 }, { 97, 10 } };
+    for (const auto& [length, added] : cases)
+        EXPECT_EQ(chainLengthIncrement(length), added) << "length " << length;
+}
+
 } // namespace
 } // namespace sudoku
