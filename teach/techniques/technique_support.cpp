@@ -1,6 +1,8 @@
 #include "technique_support.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 
 namespace sudoku::human {
 
@@ -216,9 +218,40 @@ std::optional<Deduction> findHiddenSubset(
     return std::nullopt;
 }
 
-std::optional<Deduction> findFish(const PositionAnalysis& grid, int size, const TechniqueInfo& technique)
+namespace {
+
+// The base lines `lines` (positions `linePlaces`) with covers `covers`:
+// the fins, when they lie in one box and every base line keeps a place in
+// the covers; whether a line keeps only one is told in `sashimi`.
+std::optional<CellSet> finsOf(std::span<const int> lines, std::span<const std::uint16_t> linePlaces,
+    std::uint16_t covers, bool& sashimi)
 {
+    CellSet fins;
+    sashimi = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int body = std::popcount(static_cast<unsigned>(linePlaces[i] & covers));
+        if (body == 0)
+            return std::nullopt;
+        sashimi = sashimi || body == 1;
+        fins = fins | cellsAt(lines[i], static_cast<std::uint16_t>(linePlaces[i] & ~covers));
+    }
+    if (fins.empty())
+        return std::nullopt;
+    bool oneBox = true;
+    fins.forEach([&](int cell) { oneBox = oneBox && boxIndexOf(cell) == boxIndexOf(fins.first()); });
+    return oneBox ? std::optional<CellSet>(fins) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<Deduction> findFish(
+    const PositionAnalysis& grid, int size, const TechniqueInfo& technique, Fins fins)
+{
+    // A base line holds at most `size` places in the covers and, with fins,
+    // at most three more where it crosses the fins' box.
+    const int mostPlaces = fins == Fins::None ? size : size + 3;
     for (int digit = 1; digit <= DigitCount; ++digit) {
+        const CellSet digitCells = grid.withDigit(digit);
         // Base lines rows (cover lines columns), then the other way round.
         for (const int baseFirst : { 0, 9 }) {
             const int coverFirst = 9 - baseFirst;
@@ -226,43 +259,320 @@ std::optional<Deduction> findFish(const PositionAnalysis& grid, int size, const 
             int memberCount = 0;
             for (int line = baseFirst; line < baseFirst + 9; ++line) {
                 const int count = std::popcount(static_cast<unsigned>(grid.placesOf(line, digit)));
-                if (count >= 2 && count <= size)
+                if (count >= 2 && count <= mostPlaces)
                     members[memberCount++] = line;
             }
-            std::optional<Deduction> found;
-            forEachCombination(memberCount, size, [&](const std::array<int, 4>& chosen) {
-                // A row's positions are column numbers and the other way round.
-                std::uint16_t covers = 0;
-                CellSet baseCells;
+            const auto fishWith = [&](std::span<const int> lines, std::uint16_t covers,
+                                      const CellSet& finCells) -> std::optional<Deduction> {
                 CellSet baseLines;
-                for (int i = 0; i < size; ++i) {
-                    covers |= grid.placesOf(members[chosen[i]], digit);
-                    baseLines = baseLines | unitSet(members[chosen[i]]);
-                }
-                if (std::popcount(static_cast<unsigned>(covers)) != size)
-                    return false;
+                for (const int line : lines)
+                    baseLines = baseLines | unitSet(line);
                 CellSet coverLines;
                 for (unsigned rest = covers; rest != 0; rest &= rest - 1)
                     coverLines = coverLines | unitSet(coverFirst + std::countr_zero(rest));
-                const CellSet digitCells = grid.withDigit(digit);
-                const CellSet removed = (coverLines & digitCells).without(baseLines);
+                CellSet removed = (coverLines & digitCells).without(baseLines);
+                finCells.forEach([&](int fin) { removed = removed & peersOf(fin); });
                 if (removed.empty())
-                    return false;
+                    return std::nullopt;
                 Deduction deduction { &technique, {}, {}, { static_cast<std::uint8_t>(digit) }, {}, {} };
                 eliminate(deduction, removed, digit);
                 addCells(deduction, baseLines & digitCells);
-                for (int i = 0; i < size; ++i)
-                    deduction.units.push_back(unitAt(members[chosen[i]]));
+                for (const int line : lines)
+                    deduction.units.push_back(unitAt(line));
                 for (unsigned rest = covers; rest != 0; rest &= rest - 1)
                     deduction.units.push_back(unitAt(coverFirst + std::countr_zero(rest)));
-                found = std::move(deduction);
-                return true;
+                if (fins != Fins::None) {
+                    // As the chain through its base lines, two nodes a line.
+                    deduction.score = chainScore(technique.score, 2 * size);
+                }
+                return deduction;
+            };
+            std::optional<Deduction> found;
+            forEachCombination(memberCount, size, [&](const std::array<int, 4>& chosen) {
+                // A row's positions are column numbers and the other way round.
+                std::array<int, 4> lines {};
+                std::array<std::uint16_t, 4> linePlaces {};
+                std::uint16_t places = 0;
+                for (int i = 0; i < size; ++i) {
+                    lines[i] = members[chosen[i]];
+                    linePlaces[i] = grid.placesOf(lines[i], digit);
+                    places |= linePlaces[i];
+                }
+                const int placeCount = std::popcount(static_cast<unsigned>(places));
+                const std::span<const int> baseLines(lines.data(), static_cast<std::size_t>(size));
+                if (fins == Fins::None) {
+                    if (placeCount == size)
+                        found = fishWith(baseLines, places, CellSet {});
+                    return found.has_value();
+                }
+                if (placeCount <= size)
+                    return false;
+                // The fins lie in one stack (band) of three columns (rows):
+                // every place outside it is a cover.
+                for (int stack = 0; stack < 3; ++stack) {
+                    const auto stackPlaces = static_cast<std::uint16_t>(0b111u << (3 * stack));
+                    const auto required = static_cast<std::uint16_t>(places & ~stackPlaces);
+                    const auto optional = static_cast<std::uint16_t>(places & stackPlaces);
+                    const int missing = size - std::popcount(static_cast<unsigned>(required));
+                    if (missing < 0 || missing >= std::popcount(static_cast<unsigned>(optional)))
+                        continue;
+                    // Each choice of `missing` of the stack's places as covers.
+                    for (unsigned pick = optional;; pick = (pick - 1) & optional) {
+                        if (std::popcount(pick) == missing) {
+                            const auto covers = static_cast<std::uint16_t>(required | pick);
+                            bool sashimi = false;
+                            const std::optional<CellSet> finCells = finsOf(baseLines,
+                                std::span(linePlaces.data(), static_cast<std::size_t>(size)), covers,
+                                sashimi);
+                            if (finCells && sashimi == (fins == Fins::Sashimi))
+                                found = fishWith(baseLines, covers, *finCells);
+                            if (found)
+                                return true;
+                        }
+                        if (pick == 0)
+                            break;
+                    }
+                }
+                return false;
             });
             if (found)
                 return found;
         }
     }
     return std::nullopt;
+}
+
+std::vector<int> fishFins(const Deduction& d)
+{
+    const auto covers = d.units.begin() + static_cast<std::ptrdiff_t>(d.units.size() / 2);
+    std::vector<int> fins;
+    for (const int cell : d.cells) {
+        const bool covered = std::any_of(covers, d.units.end(), [&](Unit unit) {
+            return unit.kind == UnitKind::Row ? unit.index == rowOf(cell) : unit.index == columnOf(cell);
+        });
+        if (!covered)
+            fins.push_back(cell);
+    }
+    return fins;
+}
+
+std::string finnedFishReason(const Deduction& d)
+{
+    const std::vector<int> fins = fishFins(d);
+    if (fins.empty())
+        return fishReason(d);
+    return fishReason(d) + (fins.size() == 1 ? ", besides the fin " : ", besides the fins ")
+        + cellGroupName(fins) + " in "
+        + unitName({ UnitKind::Box, static_cast<std::uint8_t>(boxIndexOf(fins[0])) });
+}
+
+int chainScore(int base, int nodes)
+{
+    return base + chainLengthIncrement(nodes);
+}
+
+namespace {
+
+// The nodes of one digit a chain may pass through and the links between
+// them. Node n's cells are cells[n]; candidates come first, in cell order,
+// then the groups of two or more cells, box by box.
+struct DigitGraph
+{
+    std::vector<CellSet> cells;
+    std::vector<CellSet> seenByAll; // the cells that see every cell of the node
+    std::vector<bool> group;
+    struct Link
+    {
+        std::int16_t to = 0;
+        std::uint8_t unit = 0;
+    };
+    std::vector<std::vector<Link>> strong;
+    std::vector<std::vector<Link>> weak;
+
+    DigitGraph(const PositionAnalysis& grid, int digit, bool grouped)
+    {
+        grid.withDigit(digit).forEach([&](int cell) { addNode(singleCell(cell), false); });
+        if (grouped) {
+            for (const auto& box : grid.groups) {
+                for (const auto& line : box) {
+                    if (line[digit - 1].count() >= 2)
+                        addNode(line[digit - 1], true);
+                }
+            }
+        }
+        const std::size_t count = cells.size();
+        strong.resize(count);
+        weak.resize(count);
+        std::vector<bool> linked(count * count, false);
+        std::vector<bool> strongly(count * count, false);
+        std::vector<int> inUnit;
+        for (int unit = 0; unit < UnitCount; ++unit) {
+            const CellSet places = cellsAt(unit, grid.placesOf(unit, digit));
+            if (places.count() < 2)
+                continue;
+            inUnit.clear();
+            for (std::size_t n = 0; n < count; ++n) {
+                if (cells[n].without(unitSet(unit)).empty())
+                    inUnit.push_back(static_cast<int>(n));
+            }
+            for (std::size_t i = 0; i < inUnit.size(); ++i) {
+                for (std::size_t j = i + 1; j < inUnit.size(); ++j) {
+                    const int a = inUnit[i];
+                    const int b = inUnit[j];
+                    if (!(cells[a] & cells[b]).empty())
+                        continue;
+                    const auto u = static_cast<std::uint8_t>(unit);
+                    if (!linked[a * count + b]) {
+                        linked[a * count + b] = true;
+                        weak[a].push_back({ static_cast<std::int16_t>(b), u });
+                        weak[b].push_back({ static_cast<std::int16_t>(a), u });
+                    }
+                    if ((cells[a] | cells[b]) == places && !strongly[a * count + b]) {
+                        strongly[a * count + b] = true;
+                        strong[a].push_back({ static_cast<std::int16_t>(b), u });
+                        strong[b].push_back({ static_cast<std::int16_t>(a), u });
+                    }
+                }
+            }
+        }
+    }
+
+    void addNode(const CellSet& nodeCells, bool isGroup)
+    {
+        CellSet seen = peersOf(nodeCells.first());
+        nodeCells.forEach([&](int cell) { seen = seen & peersOf(cell); });
+        cells.push_back(nodeCells);
+        seenByAll.push_back(seen);
+        group.push_back(isGroup);
+    }
+};
+
+} // namespace
+
+Inference digitNode(const CellSet& cells, int digit, bool on, LinkKind link, int from, int unit)
+{
+    Inference node { .kind = cells.count() == 1 ? NodeKind::Candidate : NodeKind::Group,
+        .digit = static_cast<std::uint8_t>(digit),
+        .cells = {},
+        .on = on,
+        .link = link,
+        .from = from,
+        .unit = unit < 0 ? Unit {} : unitAt(unit) };
+    cells.forEach([&](int cell) { node.cells.push_back(static_cast<std::uint8_t>(cell)); });
+    return node;
+}
+
+std::optional<Deduction> findDigitChain(
+    const PositionAnalysis& grid, const TechniqueInfo& technique, bool grouped)
+{
+    std::optional<Deduction> best;
+    int bestLength = std::numeric_limits<int>::max();
+    for (int digit = 1; digit <= DigitCount; ++digit) {
+        const DigitGraph links(grid, digit, grouped);
+        const int count = static_cast<int>(links.cells.size());
+        // A state: a node, whether it holds at that point, and (for a
+        // grouped chain) whether a group came before.
+        const auto stateOf
+            = [](int node, bool on, bool withGroup) { return node * 4 + (on ? 2 : 0) + (withGroup ? 1 : 0); };
+        std::vector<int> parent(static_cast<std::size_t>(count) * 4);
+        std::vector<std::uint8_t> length(parent.size()); // nodes up to the state; 0 while unseen
+        std::vector<int> queue(parent.size());
+        for (int start = 0; start < count; ++start) {
+            if (links.strong[start].empty())
+                continue;
+            std::fill(length.begin(), length.end(), 0);
+            int head = 0;
+            int tail = 0;
+            const int first = stateOf(start, false, links.group[start]);
+            queue[tail++] = first;
+            length[first] = 1;
+            parent[first] = -1;
+            bool found = false;
+            while (head < tail && !found) {
+                const int state = queue[head++];
+                if (length[state] + 1 >= bestLength)
+                    break;
+                const int node = state / 4;
+                const bool on = (state & 2) != 0;
+                const bool withGroup = (state & 1) != 0;
+                // Off, the next node of a strong link holds; on, the next of a weak link does not.
+                for (const DigitGraph::Link& link : on ? links.weak[node] : links.strong[node]) {
+                    const int to = link.to;
+                    // No two nodes of a chain share a cell.
+                    bool apart = true;
+                    for (int s = state; s >= 0 && apart; s = parent[s])
+                        apart = (links.cells[s / 4] & links.cells[to]).empty();
+                    if (!apart)
+                        continue;
+                    const bool toGroup = withGroup || links.group[to];
+                    const int toState = stateOf(to, !on, toGroup);
+                    if (length[toState] != 0)
+                        continue;
+                    length[toState] = static_cast<std::uint8_t>(length[state] + 1);
+                    parent[toState] = state;
+                    queue[tail++] = toState;
+                    if (on || length[toState] < 4 || (grouped && !toGroup))
+                        continue;
+                    CellSet chainCells;
+                    for (int s = toState; s >= 0; s = parent[s])
+                        chainCells = chainCells | links.cells[s / 4];
+                    const CellSet removed
+                        = (grid.withDigit(digit) & links.seenByAll[start] & links.seenByAll[to])
+                              .without(chainCells);
+                    if (removed.empty())
+                        continue;
+                    found = true;
+                    bestLength = length[toState];
+                    std::vector<int> path;
+                    for (int s = toState; s >= 0; s = parent[s])
+                        path.insert(path.begin(), s);
+                    Deduction deduction { &technique, {}, {}, { static_cast<std::uint8_t>(digit) }, {}, {} };
+                    eliminate(deduction, removed, digit);
+                    int previous = -1;
+                    for (std::size_t i = 0; i < path.size(); ++i) {
+                        const int pathNode = path[i] / 4;
+                        const bool holds = (path[i] & 2) != 0;
+                        int unit = -1;
+                        if (previous >= 0) {
+                            const auto& from = holds ? links.strong[previous] : links.weak[previous];
+                            unit = std::find_if(from.begin(), from.end(), [&](const DigitGraph::Link& l) {
+                                return l.to == pathNode;
+                            })->unit;
+                        }
+                        const LinkKind kind = previous < 0 ? LinkKind::Premise
+                            : holds                        ? LinkKind::Strong
+                                                           : LinkKind::Weak;
+                        deduction.graph.add(digitNode(
+                            links.cells[pathNode], digit, holds, kind, static_cast<int>(i) - 1, unit));
+                        links.cells[pathNode].forEach(
+                            [&](int cell) { deduction.cells.push_back(static_cast<std::uint8_t>(cell)); });
+                        previous = pathNode;
+                    }
+                    deduction.score = chainScore(technique.score, bestLength);
+                    best = std::move(deduction);
+                    break;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+std::string digitChainText(const Deduction& d)
+{
+    const InferenceGraph& chain = d.graph;
+    const char digit = digitChar(d.digits.at(0));
+    std::string text(1, digit);
+    text += ' ';
+    for (const Inference& node : chain.nodes) {
+        if (node.link == LinkKind::Strong)
+            text += '=';
+        else if (node.link == LinkKind::Weak)
+            text += '-';
+        text += groupName(node.cells);
+    }
+    return text + ", so " + groupName(chain.nodes.front().cells) + " or " + groupName(chain.back().cells)
+        + " holds " + digit;
 }
 
 std::string twoStrongLinksReason(const Deduction& deduction)
