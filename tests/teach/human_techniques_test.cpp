@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace sudoku {
@@ -279,6 +280,122 @@ TEST_P(HumanTechniqueFound, ItsGraphHoldsLinkByLink)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, HumanTechniqueFound, ::testing::ValuesIn(foundCases()),
     [](const ::testing::TestParamInfo<Found>& info) { return std::string(info.param.name); });
+
+const Found& foundCase(std::string_view name)
+{
+    static const std::vector<Found> cases = foundCases();
+    const auto found
+        = std::find_if(cases.begin(), cases.end(), [&](const Found& c) { return c.name == name; });
+    if (found == cases.end())
+        throw std::invalid_argument("no fixture " + std::string(name));
+    return *found;
+}
+
+Inference& nodeAt(Deduction& deduction, std::size_t i)
+{
+    return deduction.graph.nodes.at(i);
+}
+
+// A fault planted in a chain's graph: the verifier names it.
+struct PlantedChainFault
+{
+    const char* name;
+    const char* fixture;
+    void (*plant)(Deduction&);
+    const char* fault;
+};
+
+void PrintTo(const PlantedChainFault& planted, std::ostream* os)
+{
+    *os << planted.name;
+}
+
+class ChainFault : public ::testing::TestWithParam<PlantedChainFault>
+{
+};
+
+TEST_P(ChainFault, TheVerifierNamesIt)
+{
+    const PlantedChainFault& c = GetParam();
+    const Found& fixture = foundCase(c.fixture);
+    std::optional<Deduction> deduction = fixture.technique->find(human::PositionAnalysis(fixture.position));
+    ASSERT_TRUE(deduction.has_value());
+    ASSERT_EQ(test::graphFault(fixture.position, *deduction), "");
+    c.plant(*deduction);
+    EXPECT_EQ(test::graphFault(fixture.position, *deduction), c.fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ChainFault,
+    ::testing::Values(
+        // r4c456 without r4c4: the two groups leave a place of box 5 out.
+        PlantedChainFault { "EmptyRectangleGroupMissesACell", "EmptyRectangleInBox5",
+            [](Deduction& d) { std::erase(nodeAt(d, 2).cells, test::cellNamed("r4c4")); },
+            "node 3 (r5c6 3): not the digit's only places in box 5" },
+        // The weak link r1c8-r5c8 read as strong: column 8 holds 7 elsewhere.
+        PlantedChainFault { "XChainWeakLinkCalledStrong", "XChainOfSixNodes",
+            [](Deduction& d) { nodeAt(d, 2).link = LinkKind::Strong; },
+            "node 2 (r5c8 7): not the digit's only places in column 8" },
+        // The group r2c78 cut to r2c7: row 2 holds 5 in r2c8 as well.
+        PlantedChainFault { "GroupedXChainGroupMissesACell", "GroupedXChainThroughBox3",
+            [](Deduction& d) {
+                nodeAt(d, 1).kind = NodeKind::Candidate;
+                std::erase(nodeAt(d, 1).cells, test::cellNamed("r2c8"));
+            },
+            "node 1 (r2c7 5): not the digit's only places in row 2" },
+        // A group that spans two boxes is no group.
+        PlantedChainFault { "GroupedXChainGroupAcrossBoxes", "GroupedXChainThroughBox3",
+            [](Deduction& d) {
+                nodeAt(d, 1).cells.push_back(static_cast<std::uint8_t>(test::cellNamed("r2c5")));
+            },
+            "node 1 (r2c7 5): a group not within one box and one line" },
+        // The last strong link said to end in a false node.
+        PlantedChainFault { "EmptyRectangleStrongLinkToAFalseNode", "EmptyRectangleWithAPairInARow",
+            [](Deduction& d) { nodeAt(d, 3).on = false; },
+            "node 3 (r6c4 8): a strong link between nodes of the same truth" }),
+    [](const ::testing::TestParamInfo<PlantedChainFault>& info) { return std::string(info.param.name); });
+
+class FinOutsideTheBox : public ::testing::TestWithParam<const char*>
+{
+};
+
+// A place of the digit in a base line, outside the covers and the fins' box,
+// passed off as one more fin: the fish no longer holds, and the verifier
+// says why.
+TEST_P(FinOutsideTheBox, TheVerifierCatchesIt)
+{
+    const Found& fixture = foundCase(GetParam());
+    std::optional<Deduction> deduction = fixture.technique->find(human::PositionAnalysis(fixture.position));
+    ASSERT_TRUE(deduction.has_value());
+    ASSERT_EQ(test::fishFault(fixture.position, *deduction), "");
+    const std::vector<int> fins = human::fishFins(*deduction);
+    ASSERT_FALSE(fins.empty());
+    const int digit = deduction->digits.at(0);
+    const std::size_t size = deduction->units.size() / 2;
+    const auto inCovers = [&](int cell) {
+        return std::any_of(deduction->units.begin() + static_cast<std::ptrdiff_t>(size),
+            deduction->units.end(), [&](Unit u) {
+                return u.kind == UnitKind::Row ? u.index == rowOf(cell) : u.index == columnOf(cell);
+            });
+    };
+    int stray = 0;
+    for (const int cell : unitCells(deduction->units.front())) {
+        if (stray == 0 && !inCovers(cell) && boxIndexOf(cell) != boxIndexOf(fins[0])
+            && !fixture.position.hasCandidate(cell, digit))
+            stray = cell;
+    }
+    ASSERT_NE(stray, 0);
+    Grid position = fixture.position;
+    position.candidates[stray - 1] |= digitBit(digit);
+    deduction->cells.push_back(static_cast<std::uint8_t>(stray));
+    EXPECT_EQ(test::fishFault(position, *deduction),
+        "the fin " + cellName(std::max(stray, fins[0])) + " is not in the box of "
+            + cellName(std::min(stray, fins[0])));
+    EXPECT_NE(test::deductionFault(position, *deduction), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FinOutsideTheBox,
+    ::testing::Values("FinnedXWingInRows", "SashimiXWingInRows", "FinnedSwordfishInRows",
+        "SashimiSwordfishInRows", "FinnedJellyfishInRows", "SashimiJellyfishInRows"));
 
 struct NotFound
 {
