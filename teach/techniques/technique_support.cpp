@@ -220,26 +220,34 @@ std::optional<Deduction> findHiddenSubset(
 
 namespace {
 
-// The base lines `lines` (positions `linePlaces`) with covers `covers`:
-// the fins, when they lie in one box and every base line keeps a place in
-// the covers; whether a line keeps only one is told in `sashimi`.
+// The base lines `lines` (positions `linePlaces`) with covers `covers`,
+// every place outside the covers in one stack (band): the fins, when they
+// lie in one box (their lines in one band, or stack) and every base line
+// keeps a place in the covers; whether a line keeps only one is told in
+// `sashimi`.
 std::optional<CellSet> finsOf(std::span<const int> lines, std::span<const std::uint16_t> linePlaces,
     std::uint16_t covers, bool& sashimi)
 {
-    CellSet fins;
     sashimi = false;
+    int finBand = -1;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int body = std::popcount(static_cast<unsigned>(linePlaces[i] & covers));
+        const int body = bits::NumBitsSet(static_cast<CandidateMask>(linePlaces[i] & covers));
         if (body == 0)
             return std::nullopt;
         sashimi = sashimi || body == 1;
-        fins = fins | cellsAt(lines[i], static_cast<std::uint16_t>(linePlaces[i] & ~covers));
+        if ((linePlaces[i] & ~covers) == 0)
+            continue;
+        const int band = (lines[i] % 9) / 3;
+        if (finBand >= 0 && band != finBand)
+            return std::nullopt;
+        finBand = band;
     }
-    if (fins.empty())
+    if (finBand < 0)
         return std::nullopt;
-    bool oneBox = true;
-    fins.forEach([&](int cell) { oneBox = oneBox && boxIndexOf(cell) == boxIndexOf(fins.first()); });
-    return oneBox ? std::optional<CellSet>(fins) : std::nullopt;
+    CellSet fins;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        fins = fins | cellsAt(lines[i], static_cast<std::uint16_t>(linePlaces[i] & ~covers));
+    return fins;
 }
 
 } // namespace
@@ -247,8 +255,8 @@ std::optional<CellSet> finsOf(std::span<const int> lines, std::span<const std::u
 std::optional<Deduction> findFish(
     const PositionAnalysis& grid, int size, const TechniqueInfo& technique, Fins fins)
 {
-    // A base line holds at most `size` places in the covers and, with fins,
-    // at most three more where it crosses the fins' box.
+    // The base lines hold at most `size` places in the covers and, with
+    // fins, at most three more in the stack of the fins' box: so does each.
     const int mostPlaces = fins == Fins::None ? size : size + 3;
     for (int digit = 1; digit <= DigitCount; ++digit) {
         const CellSet digitCells = grid.withDigit(digit);
@@ -258,7 +266,7 @@ std::optional<Deduction> findFish(
             std::array<int, 9> members {};
             int memberCount = 0;
             for (int line = baseFirst; line < baseFirst + 9; ++line) {
-                const int count = std::popcount(static_cast<unsigned>(grid.placesOf(line, digit)));
+                const int count = bits::NumBitsSet(grid.placesOf(line, digit));
                 if (count >= 2 && count <= mostPlaces)
                     members[memberCount++] = line;
             }
@@ -288,24 +296,21 @@ std::optional<Deduction> findFish(
                 return deduction;
             };
             std::optional<Deduction> found;
-            forEachCombination(memberCount, size, [&](const std::array<int, 4>& chosen) {
-                // A row's positions are column numbers and the other way round.
-                std::array<int, 4> lines {};
-                std::array<std::uint16_t, 4> linePlaces {};
-                std::uint16_t places = 0;
-                for (int i = 0; i < size; ++i) {
-                    lines[i] = members[chosen[i]];
-                    linePlaces[i] = grid.placesOf(lines[i], digit);
-                    places |= linePlaces[i];
-                }
-                const int placeCount = std::popcount(static_cast<unsigned>(places));
+            // A row's positions are column numbers and the other way round.
+            std::array<int, 4> lines {};
+            std::array<std::uint16_t, 4> linePlaces {};
+            // The base lines `lines`, all `size` of them chosen, with their
+            // places `places`: the first fish they make, if any.
+            const auto fishOf = [&](std::uint16_t places) {
+                const int placeCount = bits::NumBitsSet(places);
                 const std::span<const int> baseLines(lines.data(), static_cast<std::size_t>(size));
                 if (fins == Fins::None) {
                     if (placeCount == size)
                         found = fishWith(baseLines, places, CellSet {});
                     return found.has_value();
                 }
-                if (placeCount <= size)
+                // The fins take one to three places of one stack.
+                if (placeCount <= size || placeCount > size + 3)
                     return false;
                 // The fins lie in one stack (band) of three columns (rows):
                 // every place outside it is a cover.
@@ -313,12 +318,12 @@ std::optional<Deduction> findFish(
                     const auto stackPlaces = static_cast<std::uint16_t>(0b111u << (3 * stack));
                     const auto required = static_cast<std::uint16_t>(places & ~stackPlaces);
                     const auto optional = static_cast<std::uint16_t>(places & stackPlaces);
-                    const int missing = size - std::popcount(static_cast<unsigned>(required));
-                    if (missing < 0 || missing >= std::popcount(static_cast<unsigned>(optional)))
+                    const int missing = size - bits::NumBitsSet(required);
+                    if (missing < 0 || missing >= bits::NumBitsSet(optional))
                         continue;
                     // Each choice of `missing` of the stack's places as covers.
                     for (unsigned pick = optional;; pick = (pick - 1) & optional) {
-                        if (std::popcount(pick) == missing) {
+                        if (bits::NumBitsSet(static_cast<CandidateMask>(pick)) == missing) {
                             const auto covers = static_cast<std::uint16_t>(required | pick);
                             bool sashimi = false;
                             const std::optional<CellSet> finCells = finsOf(baseLines,
@@ -334,7 +339,25 @@ std::optional<Deduction> findFish(
                     }
                 }
                 return false;
-            });
+            };
+            // Base lines in lexicographic order, leaving out every choice
+            // whose places already outnumber what a fish of its kind can hold.
+            const auto choose = [&](const auto& self, int next, int chosen, std::uint16_t places) -> bool {
+                if (chosen == size)
+                    return fishOf(places);
+                for (int m = next; m <= memberCount - (size - chosen); ++m) {
+                    const auto withLine
+                        = static_cast<std::uint16_t>(places | grid.placesOf(members[m], digit));
+                    if (bits::NumBitsSet(withLine) > mostPlaces)
+                        continue;
+                    lines[chosen] = members[m];
+                    linePlaces[chosen] = grid.placesOf(members[m], digit);
+                    if (self(self, m + 1, chosen + 1, withLine))
+                        return true;
+                }
+                return false;
+            };
+            choose(choose, 0, 0, 0);
             if (found)
                 return found;
         }
@@ -386,55 +409,116 @@ struct DigitGraph
         std::int16_t to = 0;
         std::uint8_t unit = 0;
     };
-    std::vector<std::vector<Link>> strong;
-    std::vector<std::vector<Link>> weak;
+    // Each node's links, all in one array: node n's from first[n] to first[n + 1].
+    struct Links
+    {
+        std::vector<Link> all;
+        std::vector<int> first;
+        std::span<const Link> of(int node) const
+        {
+            return std::span(all).subspan(static_cast<std::size_t>(first[node]),
+                static_cast<std::size_t>(first[node + 1] - first[node]));
+        }
+    };
+    Links strong;
+    Links weak;
 
     DigitGraph(const PositionAnalysis& grid, int digit, bool grouped)
     {
-        grid.withDigit(digit).forEach([&](int cell) { addNode(singleCell(cell), false); });
+        std::array<std::int16_t, CellCount + 1> candidateNode {};
+        grid.withDigit(digit).forEach([&](int cell) {
+            candidateNode[cell] = static_cast<std::int16_t>(cells.size());
+            addNode(singleCell(cell), false);
+        });
+        std::array<std::array<std::int16_t, 6>, 9> groupNode {};
+        for (auto& box : groupNode)
+            box.fill(-1);
         if (grouped) {
-            for (const auto& box : grid.groups) {
-                for (const auto& line : box) {
-                    if (line[digit - 1].count() >= 2)
-                        addNode(line[digit - 1], true);
+            for (int box = 0; box < 9; ++box) {
+                for (int line = 0; line < 6; ++line) {
+                    const CellSet& group = grid.groups[box][line][digit - 1];
+                    if (!group.empty() && group.first() != group.last()) {
+                        groupNode[box][line] = static_cast<std::int16_t>(cells.size());
+                        addNode(group, true);
+                    }
                 }
             }
         }
         const std::size_t count = cells.size();
-        strong.resize(count);
-        weak.resize(count);
-        std::vector<bool> linked(count * count, false);
-        std::vector<bool> strongly(count * count, false);
+        // Each pair once (a row and a box may both join two cells), by the first unit found.
+        struct Pair
+        {
+            std::int16_t a = 0;
+            std::int16_t b = 0;
+            std::uint8_t unit = 0;
+        };
+        std::vector<Pair> weakPairs;
+        std::vector<Pair> strongPairs;
+        std::vector<std::uint8_t> seen(count * count, 0); // bit 1 weak, bit 2 strong
         std::vector<int> inUnit;
         for (int unit = 0; unit < UnitCount; ++unit) {
-            const CellSet places = cellsAt(unit, grid.placesOf(unit, digit));
-            if (places.count() < 2)
+            const std::uint16_t unitPlaces = grid.placesOf(unit, digit);
+            if (bits::NumBitsSet(unitPlaces) < 2)
                 continue;
+            const CellSet places = cellsAt(unit, unitPlaces);
+            // The unit's candidates, then its groups: a box's six, a line's
+            // three (one in each box it crosses).
             inUnit.clear();
-            for (std::size_t n = 0; n < count; ++n) {
-                if (cells[n].without(unitSet(unit)).empty())
-                    inUnit.push_back(static_cast<int>(n));
+            places.forEach([&](int cell) { inUnit.push_back(candidateNode[cell]); });
+            for (int k = 0; k < 3; ++k) {
+                if (unit < 9) {
+                    inUnit.push_back(groupNode[(unit / 3) * 3 + k][unit % 3]);
+                } else if (unit < 18) {
+                    inUnit.push_back(groupNode[k * 3 + (unit - 9) / 3][3 + (unit - 9) % 3]);
+                } else {
+                    inUnit.push_back(groupNode[unit - 18][k]);
+                    inUnit.push_back(groupNode[unit - 18][3 + k]);
+                }
             }
+            std::erase(inUnit, -1);
             for (std::size_t i = 0; i < inUnit.size(); ++i) {
                 for (std::size_t j = i + 1; j < inUnit.size(); ++j) {
                     const int a = inUnit[i];
                     const int b = inUnit[j];
                     if (!(cells[a] & cells[b]).empty())
                         continue;
-                    const auto u = static_cast<std::uint8_t>(unit);
-                    if (!linked[a * count + b]) {
-                        linked[a * count + b] = true;
-                        weak[a].push_back({ static_cast<std::int16_t>(b), u });
-                        weak[b].push_back({ static_cast<std::int16_t>(a), u });
+                    const Pair pair { static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
+                        static_cast<std::uint8_t>(unit) };
+                    std::uint8_t& known
+                        = seen[static_cast<std::size_t>(a) * count + static_cast<std::size_t>(b)];
+                    if ((known & 1) == 0) {
+                        known |= 1;
+                        weakPairs.push_back(pair);
                     }
-                    if ((cells[a] | cells[b]) == places && !strongly[a * count + b]) {
-                        strongly[a * count + b] = true;
-                        strong[a].push_back({ static_cast<std::int16_t>(b), u });
-                        strong[b].push_back({ static_cast<std::int16_t>(a), u });
+                    if ((cells[a] | cells[b]) == places && (known & 2) == 0) {
+                        known |= 2;
+                        strongPairs.push_back(pair);
                     }
                 }
             }
         }
+        strong = linksOf(strongPairs, count);
+        weak = linksOf(weakPairs, count);
+    }
+
+    // Both ways of every pair, grouped by node in pair order.
+    template<typename Pairs> static Links linksOf(const Pairs& pairs, std::size_t count)
+    {
+        Links links;
+        links.first.assign(count + 1, 0);
+        for (const auto& pair : pairs) {
+            ++links.first[static_cast<std::size_t>(pair.a) + 1];
+            ++links.first[static_cast<std::size_t>(pair.b) + 1];
+        }
+        for (std::size_t n = 0; n < count; ++n)
+            links.first[n + 1] += links.first[n];
+        links.all.resize(2 * pairs.size());
+        std::vector<int> next(links.first.begin(), links.first.end() - 1);
+        for (const auto& pair : pairs) {
+            links.all[static_cast<std::size_t>(next[pair.a]++)] = { pair.b, pair.unit };
+            links.all[static_cast<std::size_t>(next[pair.b]++)] = { pair.a, pair.unit };
+        }
+        return links;
     }
 
     void addNode(const CellSet& nodeCells, bool isGroup)
@@ -451,7 +535,7 @@ struct DigitGraph
 
 Inference digitNode(const CellSet& cells, int digit, bool on, LinkKind link, int from, int unit)
 {
-    Inference node { .kind = cells.count() == 1 ? NodeKind::Candidate : NodeKind::Group,
+    Inference node { .kind = cells.first() == cells.last() ? NodeKind::Candidate : NodeKind::Group,
         .digit = static_cast<std::uint8_t>(digit),
         .cells = {},
         .on = on,
@@ -478,7 +562,7 @@ std::optional<Deduction> findDigitChain(
         std::vector<std::uint8_t> length(parent.size()); // nodes up to the state; 0 while unseen
         std::vector<int> queue(parent.size());
         for (int start = 0; start < count; ++start) {
-            if (links.strong[start].empty())
+            if (links.strong.of(start).empty())
                 continue;
             std::fill(length.begin(), length.end(), 0);
             int head = 0;
@@ -496,7 +580,7 @@ std::optional<Deduction> findDigitChain(
                 const bool on = (state & 2) != 0;
                 const bool withGroup = (state & 1) != 0;
                 // Off, the next node of a strong link holds; on, the next of a weak link does not.
-                for (const DigitGraph::Link& link : on ? links.weak[node] : links.strong[node]) {
+                for (const DigitGraph::Link& link : on ? links.weak.of(node) : links.strong.of(node)) {
                     const int to = link.to;
                     // No two nodes of a chain share a cell.
                     bool apart = true;
@@ -534,7 +618,8 @@ std::optional<Deduction> findDigitChain(
                         const bool holds = (path[i] & 2) != 0;
                         int unit = -1;
                         if (previous >= 0) {
-                            const auto& from = holds ? links.strong[previous] : links.weak[previous];
+                            const std::span<const DigitGraph::Link> from
+                                = holds ? links.strong.of(previous) : links.weak.of(previous);
                             unit = std::find_if(from.begin(), from.end(), [&](const DigitGraph::Link& l) {
                                 return l.to == pathNode;
                             })->unit;
