@@ -183,6 +183,14 @@ void TFrmSudoku::showFormState()
     m_ui->btnClose->setVisible(help != HelpPicture::None);
     m_surface->showDrawn();
     m_stepsPanel->refresh();
+    // A solved board is said so under the list, in the hint's words.
+    QString solved;
+    if (m_form.state().PlacedCount() == Solved) {
+        const Hint hint = m_form.hint();
+        if (hint.kind == Hint::Kind::Solved)
+            solved = QString::fromStdString(hint.text);
+    }
+    m_stepsPanel->showSolved(solved);
 }
 
 bool TFrmSudoku::event(QEvent* event)
