@@ -89,6 +89,13 @@ std::string digitList(CandidateMask digits, std::string_view conjunction)
     return text;
 }
 
+std::string theDigits(CandidateMask digits, Words words)
+{
+    if (words == Words::Compact)
+        return digitList(digits);
+    return (candidateCount(digits) == 1 ? "the digit " : "the digits ") + digitList(digits);
+}
+
 CandidateMask digitMask(const Deduction& deduction)
 {
     CandidateMask mask = 0;
@@ -117,9 +124,9 @@ std::vector<int> toCells(const std::vector<std::uint8_t>& cells)
     return { cells.begin(), cells.end() };
 }
 
-std::string groupName(const std::vector<std::uint8_t>& cells)
+std::string groupName(const std::vector<std::uint8_t>& cells, Words words)
 {
-    return cellGroupName(toCells(cells));
+    return cellGroupName(toCells(cells), words);
 }
 
 std::optional<Deduction> findNakedSubset(
@@ -265,34 +272,35 @@ std::optional<Deduction> findFish(const PositionAnalysis& grid, int size, const 
     return std::nullopt;
 }
 
-std::string twoStrongLinksReason(const Deduction& deduction)
+std::string twoStrongLinksReason(const Deduction& deduction, Words words)
 {
     const InferenceGraph& chain = deduction.graph;
     const auto cell = [&](std::size_t i) { return chain[i].cell(); };
     const std::string digit(1, digitChar(deduction.digits.at(0)));
-    return digit + " lies only in " + cellGroupName({ cell(0), cell(1) }) + " in "
-        + unitName(deduction.units.at(0)) + " and only in " + cellGroupName({ cell(2), cell(3) }) + " in "
-        + unitName(deduction.units.at(1)) + "; as " + cellName(cell(1)) + " and " + cellName(cell(2))
+    return digit + " lies only in " + cellGroupName({ cell(0), cell(1) }, words) + " in "
+        + unitName(deduction.units.at(0)) + " and only in " + cellGroupName({ cell(2), cell(3) }, words)
+        + " in " + unitName(deduction.units.at(1)) + "; as " + cellName(cell(1)) + " and " + cellName(cell(2))
         + " share " + unitName(deduction.units.at(2)) + ", " + cellName(cell(0)) + " or " + cellName(cell(3))
         + " is " + digit;
 }
 
-std::string fishReason(const Deduction& d)
+std::string fishReason(const Deduction& d, Words words)
 {
     const auto middle = d.units.begin() + static_cast<std::ptrdiff_t>(d.units.size() / 2);
-    return "in " + unitList({ d.units.begin(), middle }) + ", " + digitChar(d.digits.at(0)) + " lies only in "
-        + unitList({ middle, d.units.end() });
+    return "in " + unitList({ d.units.begin(), middle }) + ", " + theDigits(digitMask(d), words)
+        + " lies only in " + unitList({ middle, d.units.end() });
 }
 
-std::string hiddenSubsetReason(const Deduction& d)
+std::string hiddenSubsetReason(const Deduction& d, Words words)
 {
-    return "in " + unitName(d.units.at(0)) + ", " + digitList(digitMask(d)) + " lie only in "
-        + groupName(d.cells);
+    return "in " + unitName(d.units.at(0)) + ", " + theDigits(digitMask(d), words) + " lie only in "
+        + groupName(d.cells, words);
 }
 
-std::string nakedSubsetReason(const Deduction& d)
+std::string nakedSubsetReason(const Deduction& d, Words words)
 {
-    return groupName(d.cells) + " hold only " + digitList(digitMask(d)) + " in " + unitName(d.units.at(0));
+    return groupName(d.cells, words) + " hold only " + digitList(digitMask(d)) + " in "
+        + unitName(d.units.at(0));
 }
 
 std::optional<Deduction> lockedCandidates(const PositionAnalysis& grid, const TechniqueInfo& technique,
@@ -328,10 +336,11 @@ Deduction twoStrongLinks(const TechniqueInfo& technique, int digit, const CellSe
     return deduction;
 }
 
-std::string lockedCandidatesReason(const Deduction& d)
+std::string lockedCandidatesReason(const Deduction& d, Words words)
 {
-    return "in " + unitName(d.units.at(0)) + ", " + digitChar(d.digits.at(0)) + " lies only in "
-        + groupName(d.cells) + (d.cells.size() == 2 ? ", both in " : ", all in ") + unitName(d.units.at(1));
+    return "in " + unitName(d.units.at(0)) + ", " + theDigits(digitMask(d), words) + " lies only in "
+        + groupName(d.cells, words) + (d.cells.size() == 2 ? ", both in " : ", all in ")
+        + unitName(d.units.at(1));
 }
 
 } // namespace sudoku::human
