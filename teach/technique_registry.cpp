@@ -36,6 +36,15 @@ const auto Registry = std::to_array<const TechniqueInfo*>({
     &human::BugPlusOne,
     &human::SimpleColouring,
     &human::XYChain,
+    &human::EmptyRectangle,
+    &human::FinnedXWing,
+    &human::SashimiXWing,
+    &human::FinnedSwordfish,
+    &human::SashimiSwordfish,
+    &human::FinnedJellyfish,
+    &human::SashimiJellyfish,
+    &human::XChain,
+    &human::GroupedXChain,
     &TrialTechnique,
 });
 
