@@ -154,7 +154,7 @@ std::string actionText(const ActionEntry& entry)
     return "";
 }
 
-void appendLogText(std::string& out, const ActionLog& log, int indent, LogDetail detail)
+void appendLogText(std::string& out, const ActionLog& log, int indent, LogDetail detail, Words words)
 {
     const std::string entryIndent(static_cast<std::size_t>(indent), ' ');
     const std::string stepIndent(static_cast<std::size_t>(indent) + 2, ' ');
@@ -169,7 +169,7 @@ void appendLogText(std::string& out, const ActionLog& log, int indent, LogDetail
             if (detail == LogDetail::Techniques && line.deduction.technique == &CandidateScanTechnique)
                 continue;
             out += stepIndent;
-            out += lineText(line);
+            out += lineText(line, words);
             out += '\n';
         }
     }

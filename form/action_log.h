@@ -127,8 +127,8 @@ enum class LogDetail : std::uint8_t {
 // The whole log as text: each entry on a line of its own, indented by
 // `indent` spaces and followed by " (undone)" when an Undo took it back,
 // then its lines (deductions and the user's own changes), one per line,
-// indented two spaces more.
-void appendLogText(
-    std::string& out, const ActionLog& log, int indent, LogDetail detail = LogDetail::Everything);
+// indented two spaces more, in `words`.
+void appendLogText(std::string& out, const ActionLog& log, int indent,
+    LogDetail detail = LogDetail::Everything, Words words = Words::Compact);
 
 } // namespace sudoku

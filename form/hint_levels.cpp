@@ -7,7 +7,7 @@
 
 namespace sudoku {
 
-Hint hintAtLevel(Hint hint, int level)
+Hint hintAtLevel(Hint hint, int level, Words words)
 {
     if (!hint.deduction || hint.deduction->changes.empty() || hint.deduction->technique == nullptr)
         return hint;
@@ -31,7 +31,7 @@ Hint hintAtLevel(Hint hint, int level)
         cells = patternCells(deduction);
         if (cells.empty())
             cells = changedCells(deduction);
-        where = cellGroupName(cells);
+        where = cellGroupName(cells, words);
     }
     hint.text = "Look at " + where + ": " + std::string(deduction.technique->name);
     hint.changedCell = 0;

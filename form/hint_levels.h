@@ -19,7 +19,8 @@ inline constexpr const char* ApplyHintAdvice = "Apply it with Extra > Apply Hint
 //   2. The hint as findHint gives it.
 //   3. The same, then ". Apply it with Extra > Apply Hint".
 // Any other hint (stuck, solved, a contradiction, a change of the user's own)
-// is the same at every level.
-Hint hintAtLevel(Hint hint, int level);
+// is the same at every level. Level 1 names its cells in `words`, the words
+// the hint was found in.
+Hint hintAtLevel(Hint hint, int level, Words words);
 
 } // namespace sudoku

@@ -386,7 +386,7 @@ void SudokuForm::miContClick()
     m_userDigits.dropEmptyCells(m_state);
 }
 
-Hint SudokuForm::miHintClick()
+Hint SudokuForm::miHintClick(Words words)
 {
     const Grid grid = currentGrid();
     if (m_hintLevel > 0 && grid == m_hintGrid) {
@@ -395,14 +395,15 @@ Hint SudokuForm::miHintClick()
         m_hintLevel = 1;
         m_hintGrid = grid;
     }
-    return hintAtLevel(hint(), m_hintLevel);
+    return hintAtLevel(hint(words), m_hintLevel, words);
 }
 
-Hint SudokuForm::hint() const
+Hint SudokuForm::hint(Words words) const
 {
-    return findHint(m_state, HintPuzzle { .givens = countedPuzzle(), .usersDigit = [this](int cell) {
-                                             return m_userDigits.isUsers(cell, m_state.Board(cell));
-                                         } });
+    return findHint(m_state,
+        HintPuzzle { .givens = countedPuzzle(),
+            .usersDigit = [this](int cell) { return m_userDigits.isUsers(cell, m_state.Board(cell)); } },
+        words);
 }
 
 namespace {

@@ -64,14 +64,16 @@ public:
     // (Extra > Hint); changes nothing. What is wrong with the board comes
     // first (see findHint): the board is compared with the solution of the
     // puzzle Check Puzzle counts, and a wrong digit is said to be the user's
-    // or the helper's as Mark Givens tells them apart.
-    Hint hint() const;
+    // or the helper's as Mark Givens tells them apart. Said in the window's
+    // plain words unless asked otherwise.
+    Hint hint(Words words = Words::Plain) const;
     // Extra > Hint: the hint as said at the level it has reached (see
-    // hintAtLevel in hint_levels.h). The first Hint on a board says where to
+    // hintAtLevel in hint_levels.h), in the window's plain words unless
+    // asked otherwise (a script's replay keeps the command line's). The first Hint on a board says where to
     // look and which technique; asked again on the same board (digits and
     // candidates unchanged) it says one level more, up to the last; a
     // changed board, New and Open start again at the first.
-    Hint miHintClick();
+    Hint miHintClick(Words words = Words::Plain);
     // The level of the last Hint (0 before the first, and after New).
     int hintLevel() const { return m_hintLevel; }
     // Whether the hint of the board as it is has a deduction to carry out,

@@ -67,15 +67,15 @@ StepsModel::StepsModel(const ActionLog& log, QObject* parent)
 std::string foldedLineText(const LogLine& line)
 {
     if (!line.isDeduction())
-        return lineText(line);
+        return lineText(line, Words::Plain);
     const Deduction& d = line.deduction;
     constexpr std::size_t ShownChanges = 3;
     std::string text;
     if (d.changes.size() > ShownChanges + 1) {
-        text = changesText({ d.changes.begin(), d.changes.begin() + ShownChanges });
+        text = changesText({ d.changes.begin(), d.changes.begin() + ShownChanges }, Words::Plain);
         text += ", \u2026 (" + std::to_string(d.changes.size()) + " changes)";
     } else {
-        text = changesText(d.changes);
+        text = changesText(d.changes, Words::Plain);
     }
     text += ' ';
     text += d.technique->name;
@@ -84,8 +84,8 @@ std::string foldedLineText(const LogLine& line)
     // A trial's proof: its first and last node, and how many singles lie
     // between. Its reason is the proof itself.
     if (d.graph.isProof())
-        return text + ": " + foldedProofText(d.graph);
-    return text + ": " + d.technique->reason(d);
+        return text + ": " + foldedProofText(d.graph, Words::Plain);
+    return text + ": " + reasonText(d, Words::Plain);
 }
 
 std::vector<StepsModel::Shown> StepsModel::takeLog() const
@@ -258,10 +258,11 @@ QVariant StepsModel::data(const QModelIndex& index, int role) const
         if (index.internalId() == EntryRow)
             return QString::fromStdString(actionText(m_shown[entry].entry));
         if (const LogLine* line = lineAt(index))
-            return QString::fromStdString(role == Qt::DisplayRole ? foldedLineText(*line) : lineText(*line));
+            return QString::fromStdString(
+                role == Qt::DisplayRole ? foldedLineText(*line) : lineText(*line, Words::Plain));
         std::size_t link = 0;
         if (const LogLine* proof = proofAt(index, &link))
-            return QString::fromStdString(proofLinkText(proof->deduction.graph, link));
+            return QString::fromStdString(proofLinkText(proof->deduction.graph, link, Words::Plain));
         return {};
     }
     case Qt::ForegroundRole:

@@ -80,8 +80,9 @@ private:
     bool m_fresh = true;
 };
 
-// The line as the list shows it: more than four changes folded to the first
-// three and their number, a chain of more than one single to its two ends.
+// The line as the list shows it, in plain words: more than four changes
+// folded to the first three and their number, a chain of more than one
+// single to its two ends.
 std::string foldedLineText(const LogLine& line);
 
 class StepsPanel : public QWidget

@@ -14,22 +14,39 @@ void sortUnique(std::vector<int>& cells)
 
 } // namespace
 
-std::string changesText(const std::vector<Change>& changes)
+std::string changeText(const Change& change, Words words)
+{
+    std::string text = cellName(change.cell);
+    const bool placed = change.kind == Change::Kind::Placement;
+    if (words == Words::Plain)
+        text += placed ? " = " : " \u2260 ";
+    else
+        text += placed ? '=' : '-';
+    text += digitChar(change.digit);
+    return text;
+}
+
+std::string changesText(const std::vector<Change>& changes, Words words)
 {
     std::string text;
     for (const Change& change : changes) {
         if (!text.empty())
             text += ", ";
-        text += cellName(change.cell);
-        text += change.kind == Change::Kind::Placement ? '=' : '-';
-        text += digitChar(change.digit);
+        text += changeText(change, words);
     }
     return text;
 }
 
-std::string deductionText(const Deduction& deduction)
+std::string reasonText(const Deduction& deduction, Words words)
 {
-    std::string text = changesText(deduction.changes);
+    if (deduction.technique == nullptr || deduction.technique->reason == nullptr)
+        return "";
+    return deduction.technique->reason(deduction, words);
+}
+
+std::string deductionText(const Deduction& deduction, Words words)
+{
+    std::string text = changesText(deduction.changes, words);
     if (deduction.technique == nullptr)
         return text;
     if (!text.empty())
@@ -37,7 +54,7 @@ std::string deductionText(const Deduction& deduction)
     text += deduction.technique->name;
     if (deduction.technique->reason != nullptr) {
         text += ": ";
-        text += deduction.technique->reason(deduction);
+        text += reasonText(deduction, words);
     }
     return text;
 }
@@ -61,13 +78,22 @@ std::string unitName(Unit unit)
     return word + std::to_string(unit.index + 1);
 }
 
-std::string cellGroupName(std::vector<int> cells)
+std::string cellGroupName(std::vector<int> cells, Words words)
 {
     sortUnique(cells);
     if (cells.empty())
         return "";
     if (cells.size() == 1)
         return cellName(cells.front());
+    if (words == Words::Plain) {
+        std::string list;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0)
+                list += i + 1 == cells.size() ? " and " : ", ";
+            list += cellName(cells[i]);
+        }
+        return list;
+    }
     const bool oneRow
         = std::all_of(cells.begin(), cells.end(), [&](int c) { return rowOf(c) == rowOf(cells[0]); });
     const bool oneColumn

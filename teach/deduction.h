@@ -7,10 +7,11 @@
 // A deduction points to its technique (technique.h), whose words say it, so
 // nothing needs a central switch over all techniques.
 //
-// Notation, rows and columns counted 1..9:
-//     r3c5=7   7 placed in row 3, column 5
-//     r1c2-4   candidate 4 removed from row 1, column 2
-//     r4c456   three cells of row 4 (in reasons, never read as a change)
+// Notation, rows and columns counted 1..9, in the command line's compact
+// words and the window's plain ones (Words in technique.h):
+//     r3c5=7    r3c5 = 7                 7 placed in row 3, column 5
+//     r1c2-4    r1c2 ≠ 4                 candidate 4 removed from row 1, column 2
+//     r4c456    r4c4, r4c5 and r4c6      three cells of row 4 (in reasons)
 
 #include "cell_geometry.h"
 #include "grid.h"
@@ -51,17 +52,24 @@ struct Deduction
     friend bool operator==(const Deduction&, const Deduction&) = default;
 };
 
+// "r3c4=6", "r3c4-6" (Compact); "r3c4 = 6", "r3c4 ≠ 6" (Plain).
+std::string changeText(const Change& change, Words words = Words::Compact);
 // "r1c6-6, r2c6-6, r3c6-6": the changes, in order.
-std::string changesText(const std::vector<Change>& changes);
+std::string changesText(const std::vector<Change>& changes, Words words = Words::Compact);
 // The whole line: changes, technique, reason:
-//   "r1c6-6, r2c6-6 Pointing: in box 5, 6 lies only in r5c6 and r6c6, both in column 6"
-std::string deductionText(const Deduction& deduction);
+//   "r1c6-6, r2c6-6 Pointing: in box 5, 6 lies only in r56c6, both in column 6"
+//   "r1c6 ≠ 6, r2c6 ≠ 6 Pointing: in box 5, the digit 6 lies only in r5c6 and
+//   r6c6, both in column 6"
+std::string deductionText(const Deduction& deduction, Words words = Words::Compact);
+// The reason alone, in those words (empty for a technique without one).
+std::string reasonText(const Deduction& deduction, Words words = Words::Compact);
 
 // "row 3", "column 5", "box 2".
 std::string unitName(Unit unit);
-// Cells written so they cannot be read as changes: "r4c456" for cells of one
-// row, "r456c4" for cells of one column, else "r1c1, r5c5" (ascending).
-std::string cellGroupName(std::vector<int> cells);
+// Cells, ascending, written so they cannot be read as changes. Compact:
+// "r4c456" for cells of one row, "r456c4" for cells of one column, else
+// "r1c1, r5c5". Plain: each cell written out, "r4c4, r4c5 and r4c6".
+std::string cellGroupName(std::vector<int> cells, Words words = Words::Compact);
 
 // The cells a deduction changes, ascending, each once.
 std::vector<int> changedCells(const Deduction& deduction);

@@ -253,9 +253,28 @@ std::vector<LogLine> explainSteps(
     return lines;
 }
 
-std::string lineText(const LogLine& line)
+std::string lineText(const LogLine& line, Words words)
 {
-    return line.isDeduction() ? deductionText(line.deduction) : stepText(line.step);
+    if (line.isDeduction())
+        return deductionText(line.deduction, words);
+    std::string text = stepText(line.step);
+    if (words == Words::Compact)
+        return text;
+    // A step's words start with its change; the rest says whose it was.
+    const Step& s = line.step;
+    const std::string rest = text.substr(changeText(s).size());
+    switch (s.kind) {
+    case StepKind::Placement:
+        return sudoku::changeText({ Change::Kind::Placement, s.cell, s.digit }, words) + rest;
+    case StepKind::Elimination:
+        return sudoku::changeText({ Change::Kind::Elimination, s.cell, s.digit }, words) + rest;
+    case StepKind::CandidateRestored:
+        return cellName(s.cell) + " may hold " + digitChar(s.digit) + " again" + rest;
+    case StepKind::CellEmptied:
+    case StepKind::CandidatesRebuilt:
+        break;
+    }
+    return text;
 }
 
 void applyLine(Grid& position, const LogLine& line)

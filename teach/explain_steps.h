@@ -45,8 +45,10 @@ bool isUsersOwn(const Step& step);
 std::vector<LogLine> explainSteps(
     std::span<const Step> steps, std::size_t firstIndex = 0, std::span<const TrialPosition> trials = {});
 
-// "r1c6-6, r2c6-6 Pointing: in box 5, ...", or the step's own words.
-std::string lineText(const LogLine& line);
+// "r1c6-6, r2c6-6 Pointing: in box 5, ...", or the step's own words
+// ("r1c1=5 (typed)"); in plain words "r1c6 ≠ 6, r2c6 ≠ 6 Pointing: in box 5,
+// the digit 6 ...", "r1c1 = 5 (typed)".
+std::string lineText(const LogLine& line, Words words = Words::Compact);
 // Makes the line's changes.
 void applyLine(Grid& position, const LogLine& line);
 // The cells to outline: what the line changes, and the rest of its pattern.

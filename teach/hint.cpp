@@ -27,7 +27,7 @@ std::optional<LogLine> nextDeduction(const PuzzleState& state)
     return std::move(lines.front());
 }
 
-std::string solutionReason(const Deduction& d)
+std::string solutionReason(const Deduction& d, Words)
 {
     const Change& change = d.changes.at(0);
     return std::string("the puzzle has exactly one solution, with ") + digitChar(change.digit) + " in "
@@ -156,7 +156,7 @@ std::optional<Hint> boardFault(const PuzzleState& state, const HintPuzzle& puzzl
 
 const TechniqueInfo SolutionTechnique { .name = "Solution", .score = 100, .reason = solutionReason };
 
-Hint findHint(const PuzzleState& state, const HintPuzzle& puzzle)
+Hint findHint(const PuzzleState& state, const HintPuzzle& puzzle, Words words)
 {
     if (std::optional<Hint> fault = boardFault(state, puzzle))
         return std::move(*fault);
@@ -178,7 +178,7 @@ Hint findHint(const PuzzleState& state, const HintPuzzle& puzzle)
     if (const std::optional<LogLine> next = nextDeduction(state)) {
         hint.kind = Hint::Kind::Step;
         hint.step = next->step;
-        hint.text = lineText(*next);
+        hint.text = lineText(*next, words);
         hint.changedCells = lineChangedCells(*next);
         hint.changedCell = changedCell(next->step);
         hint.justifyingCells = linePatternCells(*next);
@@ -200,7 +200,7 @@ Hint findHint(const PuzzleState& state, const HintPuzzle& puzzle)
         hint.kind = Hint::Kind::Solution;
     }
     if (deduction) {
-        hint.text = deductionText(*deduction);
+        hint.text = deductionText(*deduction, words);
         hint.changedCells = changedCells(*deduction);
         hint.changedCell = hint.changedCells.front();
         hint.justifyingCells = patternCells(*deduction);

@@ -78,8 +78,9 @@ struct HintPuzzle
 // one); else a trial of a two-candidate cell whose one digit singles refute,
 // with the shortest such proof; else, for a board with exactly one solution,
 // the digit of the empty cell with the fewest candidates, said as such; else
-// what Continue would try.
-Hint findHint(const PuzzleState& state, const HintPuzzle& puzzle = {});
+// what Continue would try. The deduction is said in `words`: the command
+// line's compact words, or the window's plain ones.
+Hint findHint(const PuzzleState& state, const HintPuzzle& puzzle = {}, Words words = Words::Compact);
 
 // The technique of a Solution hint.
 extern const TechniqueInfo SolutionTechnique;

@@ -11,41 +11,43 @@ std::string digitText(int digit)
     return std::string(1, digitChar(digit));
 }
 
-std::string scanReason(const Deduction& d)
+std::string scanReason(const Deduction& d, Words)
 {
     return "seen by the " + digitText(d.digits.at(0)) + " in " + cellName(d.cells.at(0));
 }
 
-std::string nakedSingleReason(const Deduction& d)
+std::string nakedSingleReason(const Deduction& d, Words)
 {
     return "the only candidate left in " + cellName(d.changes.at(0).cell);
 }
 
-std::string hiddenSingleReason(const Deduction& d)
+std::string hiddenSingleReason(const Deduction& d, Words)
 {
     return "the only place for " + digitText(d.digits.at(0)) + " in " + unitName(d.units.at(0));
 }
 
-std::string bandSegmentReason(const Deduction& d)
+std::string bandSegmentReason(const Deduction& d, Words words)
 {
     const std::string digit = digitText(d.digits.at(0));
     const std::vector<int> segment(d.cells.begin() + 1, d.cells.begin() + 4);
-    return "with the " + digit + " in " + cellName(d.cells.at(0)) + " and " + cellGroupName(segment)
-        + " filled without a " + digit + ", " + unitName(d.units.at(0)) + " holds its " + digit + " in "
-        + unitName(d.units.at(1));
+    // Plain: "with the 3 in r1c3, and r2c4, r2c5 and r2c6 filled ...", the
+    // comma parting the digit's cell from the segment's.
+    return "with the " + digit + " in " + cellName(d.cells.at(0))
+        + (words == Words::Plain ? ", and " : " and ") + cellGroupName(segment, words) + " filled without a "
+        + digit + ", " + unitName(d.units.at(0)) + " holds its " + digit + " in " + unitName(d.units.at(1));
 }
 
 // Three kinds of trial deduction, told apart by their changes:
 //   the tried digit failed:   "r3c5-6, r3c5=4", the proof of the failure
 //   the tried digit solved:   "r2c4=7" (its cell), the refutation of the other digit
 //   the rest of the solution: the cells it filled, following from the trial
-std::string trialReason(const Deduction& d)
+std::string trialReason(const Deduction& d, Words words)
 {
     const Change& first = d.changes.at(0);
     const int tried = d.cells.at(0);
     if (first.kind == Change::Kind::Elimination) {
         if (!d.graph.empty())
-            return proofText(d.graph);
+            return proofText(d.graph, words);
         std::string text = digitText(first.digit) + " in " + cellName(first.cell);
         if (d.cells.size() > 1)
             text += " leaves " + cellName(d.cells[1]) + " without a candidate; no chain of singles shows it";
@@ -54,7 +56,7 @@ std::string trialReason(const Deduction& d)
     const int kept = d.digits.at(d.digits.size() - 1);
     if (d.changes.size() == 1 && first.cell == tried) {
         if (!d.graph.empty())
-            return proofText(d.graph);
+            return proofText(d.graph, words);
         if (d.digits.size() < 2)
             return digitText(kept) + " in " + cellName(tried) + " solves the board";
         return digitText(d.digits[0]) + " in " + cellName(tried) + " is not refuted by singles; "

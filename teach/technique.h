@@ -45,6 +45,16 @@ enum class Family : std::uint8_t {
     Trial, // a guess refuted (or kept) by what follows from it
 };
 
+// How a deduction is said, chosen by whoever shows it, for each call (a
+// reason builds its text from the helpers of deduction.h and
+// techniques/technique_support.h, each told the words asked for):
+//   Compact  the command line's stable lines, which scripts read:
+//            "r4c456", "r3c4=6", "r3c4-6", "in column 4, 5 and 7 lie only in r36c4"
+//   Plain    the window's, as a person reads them: "r4c4, r4c5 and r4c6",
+//            "r3c4 = 6", "r3c4 ≠ 6", "in column 4, the digits 5 and 7 lie
+//            only in r3c4 and r6c4"
+enum class Words : std::uint8_t { Compact, Plain };
+
 struct TechniqueInfo
 {
     std::string_view name; // as players know it: "X-Wing", "Hidden Pair"
@@ -53,8 +63,10 @@ struct TechniqueInfo
     std::optional<Level> level {}; // none for a trial
     bool assumesUniqueness = false; // valid only for a puzzle with one solution
     bool inSolvingLoop = false; // the solving loop finds it (its steps read as its deductions)
-    // The reason after the name: "in box 5, 6 lies only in r5c6 and r6c6, both in column 6".
-    std::string (*reason)(const Deduction&) = nullptr;
+    // The reason after the name, in the words asked for: "in box 5, 6 lies
+    // only in r56c6, both in column 6" (Compact), "in box 5, the digit 6 lies
+    // only in r5c6 and r6c6, both in column 6" (Plain).
+    std::string (*reason)(const Deduction&, Words) = nullptr;
     // The hint's finder: the first deduction of this technique on a
     // position, read from its analysis (techniques/technique_support.h), if
     // any (nullptr for techniques only the solving loop finds).

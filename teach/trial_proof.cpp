@@ -251,7 +251,7 @@ InferenceGraph singlesRefutation(const Grid& position, int cell, int digit)
     }
 }
 
-std::string proofLinkText(const InferenceGraph& proof, std::size_t i)
+std::string proofLinkText(const InferenceGraph& proof, std::size_t i, Words words)
 {
     const Inference& node = proof[i];
     if (node.link == LinkKind::Premise)
@@ -261,29 +261,30 @@ std::string proofLinkText(const InferenceGraph& proof, std::size_t i)
             return cellName(node.cell()) + " has no candidate";
         return unitName(node.unit) + " has no place for " + digitChar(node.digit);
     }
-    const std::string placed = cellName(node.cell()) + "=" + digitChar(node.digit);
+    const std::string placed
+        = changeText({ Change::Kind::Placement, static_cast<std::uint8_t>(node.cell()), node.digit }, words);
     if (node.unit.kind == UnitKind::None)
         return placed + " (Naked Single)";
     return placed + " (Hidden Single in " + unitName(node.unit) + ")";
 }
 
-std::string proofText(const InferenceGraph& proof)
+std::string proofText(const InferenceGraph& proof, Words words)
 {
     if (!proof.isProof())
         return "";
-    std::string text = proofLinkText(proof, 0);
+    std::string text = proofLinkText(proof, 0, words);
     for (std::size_t i = 1; i < proof.size(); ++i)
-        text += ProofArrow + proofLinkText(proof, i);
+        text += ProofArrow + proofLinkText(proof, i, words);
     return text;
 }
 
-std::string foldedProofText(const InferenceGraph& proof)
+std::string foldedProofText(const InferenceGraph& proof, Words words)
 {
     const std::size_t singles = proof.size() > 2 ? proof.size() - 2 : 0;
     if (!proof.isProof() || singles < 2)
-        return proofText(proof);
-    return proofLinkText(proof, 0) + ProofArrow + "\u2026 " + std::to_string(singles) + " singles \u2026"
-        + ProofArrow + proofLinkText(proof, proof.size() - 1);
+        return proofText(proof, words);
+    return proofLinkText(proof, 0, words) + ProofArrow + "\u2026 " + std::to_string(singles)
+        + " singles \u2026" + ProofArrow + proofLinkText(proof, proof.size() - 1, words);
 }
 
 } // namespace sudoku

@@ -29,15 +29,15 @@ namespace sudoku {
 InferenceGraph singlesRefutation(const Grid& position, int cell, int digit);
 
 // "6 in r3c5 => r3c7=1 (Naked Single) => r4c7=8 (Hidden Single in column 7)
-// => column 4 has no place for 7".
-std::string proofText(const InferenceGraph& proof);
+// => column 4 has no place for 7" (Plain: "r3c7 = 1", "r4c7 = 8").
+std::string proofText(const InferenceGraph& proof, Words words = Words::Compact);
 // Node `i` of a proof alone: "6 in r3c5", "r3c7=1 (Naked Single)", "column 4
 // has no place for 7".
-std::string proofLinkText(const InferenceGraph& proof, std::size_t i);
+std::string proofLinkText(const InferenceGraph& proof, std::size_t i, Words words = Words::Compact);
 // The proof with the singles between its first and last node counted, not
 // said, where there are two or more: "6 in r3c5 => … 4 singles … => column 4
 // has no place for 7".
-std::string foldedProofText(const InferenceGraph& proof);
+std::string foldedProofText(const InferenceGraph& proof, Words words = Words::Compact);
 
 inline constexpr const char* ProofArrow = " => ";
 

@@ -63,7 +63,7 @@ was skipped, 2 for a usage error, a FILE that cannot be read or binary input.
 )";
 
 constexpr std::string_view SolveHelpStart
-    = R"(Usage: sudoku-helper-cli solve [--continue] [--explain[=techniques]] [--stats] [--jobs N] [FILE]
+    = R"(Usage: sudoku-helper-cli solve [--continue] [--explain[=techniques]] [--words=plain] [--stats] [--jobs N] [FILE]
 
 Reads puzzles from FILE, or from standard input when FILE is missing or "-":
 one per line, 81 characters row by row from the top left, '1'-'9' a given,
@@ -97,6 +97,13 @@ Options:
   --explain=techniques
               the same without the candidate scan's deductions ("r1c2-4,
               r1c3-4 Candidate Scan: seen by the 4 in r1c1")
+  --words=plain
+              say the deductions of --explain in the window's plain
+              words, each cell written out and every change spelled:
+                r1c6 ≠ 6, r2c6 ≠ 6 Pointing: in box 5, the digit 6 lies
+                only in r5c6 and r6c6, both in column 6
+              (--words=compact, the default, gives the lines above,
+              which scripts read)
   --stats     print the count of each outcome and the time taken on
               standard error at the end
 )";
@@ -137,7 +144,7 @@ only for a puzzle with exactly one.
 Options:
 )";
 
-constexpr std::string_view HintHelpText = R"(Usage: sudoku-helper-cli hint [FILE]
+constexpr std::string_view HintHelpText = R"(Usage: sudoku-helper-cli hint [--words=plain] [FILE]
 
 Reads boards from FILE, or from standard input when FILE is missing or "-",
 and writes for each the next deduction as the window's Extra > Hint gives
@@ -157,6 +164,12 @@ proof; for a board with exactly one solution, the digit of one cell from the
 solution; or what Extra > Continue would try.
 
 Options:
+  --words=plain
+              say the deduction in the window's plain words, each cell
+              written out and every change spelled ("r3c4 = 6", "r3c4 ≠ 6",
+              "in row 4, the digits 2 and 7 lie only in r4c3 and r4c8");
+              --words=compact, the default, gives the compact line
+              ("r4c3-8 Hidden Pair: in row 4, 2 and 7 lie only in r4c38")
   --help      show this help and exit
 
 A line that is not a puzzle is reported as "line N: WHAT" on standard error
@@ -222,6 +235,7 @@ struct Arguments
     bool explainTechniques = false; // --explain=techniques
     bool stats = false;
     int jobs = 0; // 0: the default, one per core
+    Words words = Words::Compact; // --words=plain
     std::optional<std::string> file;
 };
 
@@ -230,6 +244,7 @@ struct CommandOptions
 {
     bool solve = false; // --continue, --explain, --stats
     bool jobs = false; // --jobs N
+    bool words = false; // --words=compact|plain
 };
 
 constexpr int MaxJobs = 256;
@@ -242,6 +257,17 @@ std::optional<int> parseJobs(std::string_view word)
     if (error != std::errc() || end != word.data() + word.size() || jobs < 1 || jobs > MaxJobs)
         return std::nullopt;
     return jobs;
+}
+
+// The words of --words: "compact", the lines scripts read, or "plain", the
+// window's.
+std::optional<Words> parseWords(std::string_view word)
+{
+    if (word == "compact")
+        return Words::Compact;
+    if (word == "plain")
+        return Words::Plain;
+    return std::nullopt;
 }
 
 // Options of a command. Returns the exit status on a usage error.
@@ -267,6 +293,19 @@ std::optional<int> parseArguments(std::span<const std::string_view> words, std::
                     "--jobs needs a whole number from 1 to " + std::to_string(MaxJobs) + ", not "
                         + quoted(value));
             arguments.jobs = *jobs;
+        } else if (!optionsEnded && allowed.words && (word == "--words" || word.starts_with("--words="))) {
+            std::string_view value;
+            if (word != "--words") {
+                value = word.substr(std::string_view("--words=").size());
+            } else if (at + 1 < words.size()) {
+                value = words[++at];
+            } else {
+                return usageError(err, command, "--words needs compact or plain");
+            }
+            const std::optional<Words> style = parseWords(value);
+            if (!style)
+                return usageError(err, command, "--words takes compact or plain, not " + quoted(value));
+            arguments.words = *style;
         } else if (!optionsEnded && word == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && word == "--help") {
@@ -359,7 +398,7 @@ int runSolve(std::span<const std::string_view> words, std::istream& standardInpu
     std::chrono::steady_clock::time_point start;
     SolveTally tally;
     return runCommand(
-        words, "solve", { true, true }, solveHelp(), standardInput, out, err,
+        words, "solve", { .solve = true, .jobs = true, .words = true }, solveHelp(), standardInput, out, err,
         [&](std::istream& in, const Arguments& arguments) {
             start = std::chrono::steady_clock::now();
             return solveStream(in, out, err,
@@ -368,7 +407,8 @@ int runSolve(std::span<const std::string_view> words, std::istream& standardInpu
                     .explain = arguments.explain,
                     .explainDetail
                     = arguments.explainTechniques ? LogDetail::Techniques : LogDetail::Everything,
-                    .jobs = jobsOf(arguments) },
+                    .jobs = jobsOf(arguments),
+                    .words = arguments.words },
                 tally);
         },
         [&](const Arguments& arguments) {
@@ -383,7 +423,7 @@ int runCheck(std::span<const std::string_view> words, std::istream& standardInpu
     std::ostream& err)
 {
     return runCommand(
-        words, "check", { false, true }, checkHelp(), standardInput, out, err,
+        words, "check", { .jobs = true }, checkHelp(), standardInput, out, err,
         [&](std::istream& in, const Arguments& arguments) {
             return checkStream(in, out, err, jobsOf(arguments));
         },
@@ -394,7 +434,7 @@ int runRate(std::span<const std::string_view> words, std::istream& standardInput
     std::ostream& err)
 {
     return runCommand(
-        words, "rate", { false, true }, rateHelp(), standardInput, out, err,
+        words, "rate", { .jobs = true }, rateHelp(), standardInput, out, err,
         [&](std::istream& in, const Arguments& arguments) {
             return rateStream(in, out, err, jobsOf(arguments));
         },
@@ -405,8 +445,10 @@ int runHint(std::span<const std::string_view> words, std::istream& standardInput
     std::ostream& err)
 {
     return runCommand(
-        words, "hint", {}, HintHelpText, standardInput, out, err,
-        [&](std::istream& in, const Arguments&) { return hintStream(in, out, err); },
+        words, "hint", { .words = true }, HintHelpText, standardInput, out, err,
+        [&](std::istream& in, const Arguments& arguments) {
+            return hintStream(in, out, err, arguments.words);
+        },
         [](const Arguments&) {});
 }
 

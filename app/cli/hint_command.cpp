@@ -17,16 +17,16 @@ namespace sudoku::cli {
 
 namespace {
 
-std::string hintLine(const Grid& grid)
+std::string hintLine(const Grid& grid, Words words)
 {
     const auto state = std::make_unique<PuzzleState>();
     loadPosition(*state, grid);
-    return findHint(*state).text + '\n';
+    return findHint(*state, {}, words).text + '\n';
 }
 
 } // namespace
 
-int hintStream(std::istream& in, std::ostream& out, std::ostream& err)
+int hintStream(std::istream& in, std::ostream& out, std::ostream& err, Words words)
 {
     std::string text;
     char buffer[65536];
@@ -50,7 +50,7 @@ int hintStream(std::istream& in, std::ostream& out, std::ostream& err)
             err << "error: " << error.what() << '\n';
             return 1;
         }
-        out << hintLine(grid);
+        out << hintLine(grid, words);
         return 0;
     }
     std::istringstream lines(text);
@@ -63,7 +63,7 @@ int hintStream(std::istream& in, std::ostream& out, std::ostream& err)
             err << "line " << record.lineNumber << ": " << record.problem << '\n';
             continue;
         }
-        out << hintLine(givensPosition(std::string_view(record.givens.data(), record.givens.size())));
+        out << hintLine(givensPosition(std::string_view(record.givens.data(), record.givens.size())), words);
     }
     if (reader.stoppedAtBinary())
         return 2;

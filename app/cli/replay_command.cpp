@@ -210,8 +210,9 @@ void performAction(
                 form.miGmodeClick();
                 break;
             case MenuItem::Hint:
-                // The line the steps panel shows.
-                out << "Hint: " << escapedText(form.miHintClick().text) << '\n';
+                // The line the steps panel shows, in the command line's
+                // compact words, which scripts read.
+                out << "Hint: " << escapedText(form.miHintClick(Words::Compact).text) << '\n';
                 break;
             case MenuItem::ApplyHint:
                 form.miApplyHintClick();

@@ -94,7 +94,7 @@ int solveStream(
         appendStatus(output.out, result);
         output.out.push_back('\n');
         if (options.explain)
-            appendLogText(output.out, form->actionLog(), 2, options.explainDetail);
+            appendLogText(output.out, form->actionLog(), 2, options.explainDetail, options.words);
     };
     PuzzleReader reader(in);
     workInOrder(reader, jobs, work, out, err);

@@ -20,6 +20,7 @@ struct SolveOptions
     bool explain = false; // each puzzle's log of actions and deductions after its line
     LogDetail explainDetail = LogDetail::Everything; // Techniques: without the candidate scan
     int jobs = 1; // worker threads; the output is the same for any number
+    Words words = Words::Compact; // the words of --explain's deductions
 };
 
 enum class SolveStatus { Solved, Contradiction, Stuck, Invalid };

@@ -11,7 +11,7 @@ namespace sudoku::human {
 
 namespace {
 
-std::string reason(const Deduction& d)
+std::string reason(const Deduction& d, Words)
 {
     const std::string cell = cellName(d.cells.at(0));
     const char digit = digitChar(d.digits.at(0));

@@ -14,10 +14,10 @@ namespace sudoku::human {
 namespace {
 
 // units: the box, its row and its column that hold the digit, the pair's unit.
-std::string reason(const Deduction& d)
+std::string reason(const Deduction& d, Words words)
 {
-    return "in " + unitName(d.units.at(0)) + ", " + digitChar(d.digits.at(0)) + " lies only in "
-        + unitName(d.units.at(1)) + " and " + unitName(d.units.at(2)) + "; " + digitChainText(d);
+    return "in " + unitName(d.units.at(0)) + ", " + theDigits(digitMask(d), words) + " lies only in "
+        + unitName(d.units.at(1)) + " and " + unitName(d.units.at(2)) + "; " + digitChainText(d, words);
 }
 
 std::optional<Deduction> find(const PositionAnalysis& grid)

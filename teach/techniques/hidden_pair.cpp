@@ -14,13 +14,13 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
 }
 
 // The solving loop's pair names its two digits and cells one by one.
-std::string reason(const Deduction& d)
+std::string reason(const Deduction& d, Words words)
 {
     if (!d.byLoop)
-        return hiddenSubsetReason(d);
-    return "in " + unitName(d.units.at(0)) + ", " + digitChar(d.digits.at(0)) + " and "
-        + digitChar(d.digits.at(1)) + " lie only in " + cellName(d.cells.at(0)) + " and "
-        + cellName(d.cells.at(1));
+        return hiddenSubsetReason(d, words);
+    return "in " + unitName(d.units.at(0)) + ", " + (words == Words::Plain ? "the digits " : "")
+        + digitChar(d.digits.at(0)) + " and " + digitChar(d.digits.at(1)) + " lie only in "
+        + cellName(d.cells.at(0)) + " and " + cellName(d.cells.at(1));
 }
 
 } // namespace

@@ -15,10 +15,10 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
 }
 
 // The solving loop's pair names its two cells and digits one by one.
-std::string reason(const Deduction& d)
+std::string reason(const Deduction& d, Words words)
 {
     if (!d.byLoop)
-        return nakedSubsetReason(d);
+        return nakedSubsetReason(d, words);
     return cellName(d.cells.at(0)) + " and " + cellName(d.cells.at(1)) + " hold only "
         + digitChar(d.digits.at(0)) + " and " + digitChar(d.digits.at(1)) + " in " + unitName(d.units.at(0));
 }

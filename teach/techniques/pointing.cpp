@@ -27,11 +27,11 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
 }
 
 // The solving loop's pointing names its two cells one by one.
-std::string reason(const Deduction& d)
+std::string reason(const Deduction& d, Words words)
 {
     if (!d.byLoop)
-        return lockedCandidatesReason(d);
-    return "in " + unitName(d.units.at(0)) + ", " + digitChar(d.digits.at(0)) + " lies only in "
+        return lockedCandidatesReason(d, words);
+    return "in " + unitName(d.units.at(0)) + ", " + theDigits(digitMask(d), words) + " lies only in "
         + cellName(d.cells.at(0)) + " and " + cellName(d.cells.at(1)) + ", both in "
         + unitName(d.units.at(1));
 }

@@ -15,12 +15,12 @@ namespace {
 // graph: the coloured cells, `on` for the first colour, each strongly
 // linked to the cell it was coloured from by the unit that pairs them. A wrap also names the two clashing
 // cells (cells) and their unit (units); a trap names neither. "r7c5" or "all of r7c9, r8c5".
-std::string groupText(const std::vector<int>& cells)
+std::string groupText(const std::vector<int>& cells, Words words)
 {
-    return cells.size() == 1 ? cellName(cells.front()) : "all of " + cellGroupName(cells);
+    return cells.size() == 1 ? cellName(cells.front()) : "all of " + cellGroupName(cells, words);
 }
 
-std::string reason(const Deduction& d)
+std::string reason(const Deduction& d, Words words)
 {
     std::vector<int> first;
     std::vector<int> second;
@@ -28,7 +28,7 @@ std::string reason(const Deduction& d)
         (node.on ? first : second).push_back(node.cell());
     const char digit = digitChar(d.digits.at(0));
     std::string text = std::string(1, digit) + " alternates along its conjugate pairs, so it lies either in "
-        + groupText(first) + " or in " + groupText(second) + "; ";
+        + groupText(first, words) + " or in " + groupText(second, words) + "; ";
     if (d.units.empty())
         return text + "a cell that sees both groups cannot be " + digit;
     return text + cellName(d.cells.at(0)) + " and " + cellName(d.cells.at(1)) + " share "

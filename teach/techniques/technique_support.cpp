@@ -91,6 +91,13 @@ std::string digitList(CandidateMask digits, std::string_view conjunction)
     return text;
 }
 
+std::string theDigits(CandidateMask digits, Words words)
+{
+    if (words == Words::Compact)
+        return digitList(digits);
+    return (candidateCount(digits) == 1 ? "the digit " : "the digits ") + digitList(digits);
+}
+
 CandidateMask digitMask(const Deduction& deduction)
 {
     CandidateMask mask = 0;
@@ -119,9 +126,9 @@ std::vector<int> toCells(const std::vector<std::uint8_t>& cells)
     return { cells.begin(), cells.end() };
 }
 
-std::string groupName(const std::vector<std::uint8_t>& cells)
+std::string groupName(const std::vector<std::uint8_t>& cells, Words words)
 {
-    return cellGroupName(toCells(cells));
+    return cellGroupName(toCells(cells), words);
 }
 
 std::optional<Deduction> findNakedSubset(
@@ -379,13 +386,13 @@ std::vector<int> fishFins(const Deduction& d)
     return fins;
 }
 
-std::string finnedFishReason(const Deduction& d)
+std::string finnedFishReason(const Deduction& d, Words words)
 {
     const std::vector<int> fins = fishFins(d);
     if (fins.empty())
-        return fishReason(d);
-    return fishReason(d) + (fins.size() == 1 ? ", besides the fin " : ", besides the fins ")
-        + cellGroupName(fins) + " in "
+        return fishReason(d, words);
+    return fishReason(d, words) + (fins.size() == 1 ? ", besides the fin " : ", besides the fins ")
+        + cellGroupName(fins, words) + " in "
         + unitName({ UnitKind::Box, static_cast<std::uint8_t>(boxIndexOf(fins[0])) });
 }
 
@@ -643,10 +650,49 @@ std::optional<Deduction> findDigitChain(
     return best;
 }
 
-std::string digitChainText(const Deduction& d)
+namespace {
+
+// A node of a single-digit chain in plain words: "r1c5 is 7", "r1c5 is not
+// 7", "r1c2 or r1c3 is 7", "neither r1c2 nor r1c3 is 7".
+std::string plainNodeText(const Inference& node, char digit)
+{
+    const std::string is = std::string(" is ") + (node.on ? "" : "not ") + digit;
+    if (node.cells.size() == 1)
+        return cellName(node.cells.front()) + is;
+    const char* last = node.on ? " or " : node.cells.size() == 2 ? " nor " : " and ";
+    std::string cells;
+    for (std::size_t i = 0; i < node.cells.size(); ++i) {
+        if (i > 0)
+            cells += i + 1 == node.cells.size() ? last : ", ";
+        cells += cellName(node.cells[i]);
+    }
+    return node.on ? cells + " is " + digit
+                   : (node.cells.size() == 2 ? "neither " : "none of ") + cells + " is " + digit;
+}
+
+// The ends of a chain in plain words: "r1c1", "one of r1c2 and r1c3".
+std::string plainEndText(const Inference& node)
+{
+    const std::string cells = groupName(node.cells, Words::Plain);
+    return node.cells.size() == 1 ? cells : "one of " + cells;
+}
+
+} // namespace
+
+std::string digitChainText(const Deduction& d, Words words)
 {
     const InferenceGraph& chain = d.graph;
     const char digit = digitChar(d.digits.at(0));
+    if (words == Words::Plain) {
+        std::string text = "if " + plainNodeText(chain[0], digit) + ", then ";
+        for (std::size_t i = 1; i < chain.size(); ++i) {
+            if (i > 1)
+                text += i + 1 == chain.size() ? " and " : ", ";
+            text += plainNodeText(chain[i], digit);
+        }
+        return text + "; so " + plainEndText(chain.nodes.front()) + " or " + plainEndText(chain.back())
+            + " holds " + digit;
+    }
     std::string text(1, digit);
     text += ' ';
     for (const Inference& node : chain.nodes) {
@@ -654,40 +700,41 @@ std::string digitChainText(const Deduction& d)
             text += '=';
         else if (node.link == LinkKind::Weak)
             text += '-';
-        text += groupName(node.cells);
+        text += groupName(node.cells, words);
     }
-    return text + ", so " + groupName(chain.nodes.front().cells) + " or " + groupName(chain.back().cells)
-        + " holds " + digit;
+    return text + ", so " + groupName(chain.nodes.front().cells, words) + " or "
+        + groupName(chain.back().cells, words) + " holds " + digit;
 }
 
-std::string twoStrongLinksReason(const Deduction& deduction)
+std::string twoStrongLinksReason(const Deduction& deduction, Words words)
 {
     const InferenceGraph& chain = deduction.graph;
     const auto cell = [&](std::size_t i) { return chain[i].cell(); };
     const std::string digit(1, digitChar(deduction.digits.at(0)));
-    return digit + " lies only in " + cellGroupName({ cell(0), cell(1) }) + " in "
-        + unitName(deduction.units.at(0)) + " and only in " + cellGroupName({ cell(2), cell(3) }) + " in "
-        + unitName(deduction.units.at(1)) + "; as " + cellName(cell(1)) + " and " + cellName(cell(2))
+    return digit + " lies only in " + cellGroupName({ cell(0), cell(1) }, words) + " in "
+        + unitName(deduction.units.at(0)) + " and only in " + cellGroupName({ cell(2), cell(3) }, words)
+        + " in " + unitName(deduction.units.at(1)) + "; as " + cellName(cell(1)) + " and " + cellName(cell(2))
         + " share " + unitName(deduction.units.at(2)) + ", " + cellName(cell(0)) + " or " + cellName(cell(3))
         + " is " + digit;
 }
 
-std::string fishReason(const Deduction& d)
+std::string fishReason(const Deduction& d, Words words)
 {
     const auto middle = d.units.begin() + static_cast<std::ptrdiff_t>(d.units.size() / 2);
-    return "in " + unitList({ d.units.begin(), middle }) + ", " + digitChar(d.digits.at(0)) + " lies only in "
-        + unitList({ middle, d.units.end() });
+    return "in " + unitList({ d.units.begin(), middle }) + ", " + theDigits(digitMask(d), words)
+        + " lies only in " + unitList({ middle, d.units.end() });
 }
 
-std::string hiddenSubsetReason(const Deduction& d)
+std::string hiddenSubsetReason(const Deduction& d, Words words)
 {
-    return "in " + unitName(d.units.at(0)) + ", " + digitList(digitMask(d)) + " lie only in "
-        + groupName(d.cells);
+    return "in " + unitName(d.units.at(0)) + ", " + theDigits(digitMask(d), words) + " lie only in "
+        + groupName(d.cells, words);
 }
 
-std::string nakedSubsetReason(const Deduction& d)
+std::string nakedSubsetReason(const Deduction& d, Words words)
 {
-    return groupName(d.cells) + " hold only " + digitList(digitMask(d)) + " in " + unitName(d.units.at(0));
+    return groupName(d.cells, words) + " hold only " + digitList(digitMask(d)) + " in "
+        + unitName(d.units.at(0));
 }
 
 std::optional<Deduction> lockedCandidates(const PositionAnalysis& grid, const TechniqueInfo& technique,
@@ -723,10 +770,11 @@ Deduction twoStrongLinks(const TechniqueInfo& technique, int digit, const CellSe
     return deduction;
 }
 
-std::string lockedCandidatesReason(const Deduction& d)
+std::string lockedCandidatesReason(const Deduction& d, Words words)
 {
-    return "in " + unitName(d.units.at(0)) + ", " + digitChar(d.digits.at(0)) + " lies only in "
-        + groupName(d.cells) + (d.cells.size() == 2 ? ", both in " : ", all in ") + unitName(d.units.at(1));
+    return "in " + unitName(d.units.at(0)) + ", " + theDigits(digitMask(d), words) + " lies only in "
+        + groupName(d.cells, words) + (d.cells.size() == 2 ? ", both in " : ", all in ")
+        + unitName(d.units.at(1));
 }
 
 } // namespace sudoku::human

@@ -225,25 +225,36 @@ template<typename F> bool forEachCombination(int count, int size, F&& f)
 }
 
 // --- Words ---
+//
+// A reason is said in the words asked for (Words in technique.h): it builds
+// its text from these helpers and those of deduction.h (cellGroupName,
+// changeText), passing the words on, so that the window's plain words need
+// nothing of its own. A cell group is never written by hand, and digits that
+// follow a unit's name go through theDigits.
 
 // "3", "3 and 8", "3, 5 and 8" (or with "or").
 std::string digitList(CandidateMask digits, std::string_view conjunction = "and");
+// Digits right after a unit's name, where a bare digit would read as one
+// more unit ("in column 4, 5 and 7 lie ..."): "5 and 7" (Compact), "the
+// digits 5 and 7", "the digit 5" (Plain).
+std::string theDigits(CandidateMask digits, Words words);
 // The pattern digits of a deduction as a mask.
 CandidateMask digitMask(const Deduction& deduction);
 // "rows 2 and 6", "columns 1, 4 and 8": units of one kind.
 std::string unitList(const std::vector<Unit>& units);
 std::vector<int> toCells(const std::vector<std::uint8_t>& cells);
-// "r4c4, r5c6" or "r4c456": a group of pattern cells.
-std::string groupName(const std::vector<std::uint8_t>& cells);
+// "r4c4, r5c6" or "r4c456" (Plain: "r4c4 and r5c6", "r4c4, r4c5 and
+// r4c6"): a group of pattern cells.
+std::string groupName(const std::vector<std::uint8_t>& cells, Words words);
 
 // --- Searches shared by techniques that differ only in size ---
 
 // The words the techniques of one family share: "r1c23 hold only 4 and 7 in
 // row 1", "in row 2, 4 and 7 lie only in r2c58", "in rows 2 and 5, 6 lies
 // only in columns 3 and 7".
-std::string nakedSubsetReason(const Deduction& d);
-std::string hiddenSubsetReason(const Deduction& d);
-std::string fishReason(const Deduction& d);
+std::string nakedSubsetReason(const Deduction& d, Words words);
+std::string hiddenSubsetReason(const Deduction& d, Words words);
+std::string fishReason(const Deduction& d, Words words);
 
 // `size` cells of one unit that together hold only `size` digits.
 std::optional<Deduction> findNakedSubset(
@@ -269,7 +280,7 @@ std::optional<Deduction> findFish(
 // The fins of a fish's deduction: its cells in none of its cover lines.
 std::vector<int> fishFins(const Deduction& d);
 // "in rows 2 and 6, 4 lies only in columns 3 and 7, besides the fin r2c9 in box 3".
-std::string finnedFishReason(const Deduction& d);
+std::string finnedFishReason(const Deduction& d, Words words);
 
 // A single-digit chain: nodes of one digit (a candidate, or a group: the
 // digit's places where a box meets a line), each linked to the one before
@@ -284,8 +295,10 @@ std::string finnedFishReason(const Deduction& d);
 std::optional<Deduction> findDigitChain(
     const PositionAnalysis& grid, const TechniqueInfo& technique, bool grouped);
 // "7 r1c1=r1c8-r5c8=r5c5, so r1c1 or r5c5 holds 7": the chain of a
-// single-digit deduction's graph, '=' a strong link and '-' a weak one.
-std::string digitChainText(const Deduction& d);
+// single-digit deduction's graph, '=' a strong link and '-' a weak one. In
+// plain words each node is said true or false in turn: "if r1c1 is not 7,
+// then r1c8 is 7, r5c8 is not 7 and r5c5 is 7; so r1c1 or r5c5 holds 7".
+std::string digitChainText(const Deduction& d, Words words);
 // A node of one digit: a candidate node for one cell, else a group node.
 Inference digitNode(const CellSet& cells, int digit, bool on, LinkKind link, int from, int unit);
 // The chain techniques' scores: `base` and what their length adds.
@@ -293,7 +306,7 @@ int chainScore(int base, int nodes);
 
 // "in box 1, 6 lies only in r1c1 and r1c3, both in row 1": the reason of Pointing
 // and Claiming (units: the unit the digit is looked at in, then the other).
-std::string lockedCandidatesReason(const Deduction& d);
+std::string lockedCandidatesReason(const Deduction& d, Words words);
 // Pointing and Claiming: `cells`, the cells of unit `from` that hold the
 // digit, all lie in unit `into` as well, so the rest of `into` loses it.
 // Nothing when they do not, or when `into` has no other such cell.
@@ -304,7 +317,7 @@ std::optional<Deduction> lockedCandidates(const PositionAnalysis& grid, const Te
 // each shares a unit (the weak link): one of the two far ends holds the
 // digit. graph: far end, near end, near end, far end; units: the first
 // pair's unit, the second pair's unit, the shared unit.
-std::string twoStrongLinksReason(const Deduction& deduction);
+std::string twoStrongLinksReason(const Deduction& deduction, Words words);
 // The deduction of such a pattern (Skyscraper, 2-String Kite): `removed`
 // lose the digit; the pattern cells and links in the order above.
 Deduction twoStrongLinks(const TechniqueInfo& technique, int digit, const CellSet& removed,

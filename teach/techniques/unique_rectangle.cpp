@@ -11,12 +11,12 @@ namespace sudoku::human {
 namespace {
 
 // cells: the three cells holding only x and y, then the fourth; digits: x, y.
-std::string reason(const Deduction& d)
+std::string reason(const Deduction& d, Words words)
 {
     const std::string fourth = cellName(d.cells.at(3));
-    return groupName({ d.cells.begin(), d.cells.begin() + 3 }) + " hold only " + digitList(digitMask(d))
-        + "; were " + fourth + " " + digitList(digitMask(d), "or") + " too, the four cells could swap "
-        + digitList(digitMask(d)) + " in a second solution, so " + fourth
+    return groupName({ d.cells.begin(), d.cells.begin() + 3 }, words) + " hold only "
+        + digitList(digitMask(d)) + "; were " + fourth + " " + digitList(digitMask(d), "or")
+        + " too, the four cells could swap " + digitList(digitMask(d)) + " in a second solution, so " + fourth
         + " is neither, assuming the puzzle has one solution";
 }
 

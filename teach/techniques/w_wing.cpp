@@ -13,15 +13,15 @@ namespace {
 
 // cells: the pair, then the ends of the link (the one seeing the first cell
 // first); digits: x (the link's digit), y; units: the link's unit.
-std::string reason(const Deduction& d)
+std::string reason(const Deduction& d, Words words)
 {
     const int x = d.digits.at(0);
     const int y = d.digits.at(1);
     const std::string a = cellName(d.cells.at(0));
     const std::string b = cellName(d.cells.at(1));
     return a + " and " + b + " hold only " + digitList(static_cast<CandidateMask>(digitBit(x) | digitBit(y)))
-        + "; " + digitChar(x) + " lies only in " + cellGroupName({ d.cells.at(2), d.cells.at(3) }) + " in "
-        + unitName(d.units.at(0)) + ", where " + cellName(d.cells[2]) + " sees " + a + " and "
+        + "; " + digitChar(x) + " lies only in " + cellGroupName({ d.cells.at(2), d.cells.at(3) }, words)
+        + " in " + unitName(d.units.at(0)) + ", where " + cellName(d.cells[2]) + " sees " + a + " and "
         + cellName(d.cells[3]) + " sees " + b + ", so " + a + " or " + b + " is " + digitChar(y);
 }
 

@@ -16,7 +16,7 @@ namespace {
 // graph: per chain cell the digit it is not (off, weakly linked to the cell
 // before by their unit; the first the premise), then the digit it then is
 // (on, strongly linked within the cell); digits: z.
-std::string reason(const Deduction& d)
+std::string reason(const Deduction& d, Words)
 {
     std::vector<const Inference*> held;
     for (const Inference& node : d.graph.nodes) {

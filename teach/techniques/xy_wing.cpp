@@ -10,7 +10,7 @@ namespace sudoku::human {
 namespace {
 
 // cells: pivot, x-wing cell, y-wing cell; digits: x, y, z.
-std::string reason(const Deduction& d)
+std::string reason(const Deduction& d, Words)
 {
     const auto pair
         = [&](int a, int b) { return digitList(static_cast<CandidateMask>(digitBit(a) | digitBit(b))); };

@@ -196,7 +196,7 @@ TEST(Replay, TheHelpersMenuItemsPrintAndActAsInTheWindow)
     startUp(form);
     form.miManualClick();
     enterGivens(form, Stuck, OnRefusal::GoOn);
-    const Hint first = form.hint();
+    const Hint first = form.hint(Words::Compact);
     ASSERT_TRUE(first.deduction);
     form.miApplyHintClick();
     const std::string afterApply = dumpState(form);
@@ -212,8 +212,8 @@ TEST(Replay, TheHelpersMenuItemsPrintAndActAsInTheWindow)
     std::string log;
     appendLogText(log, form.actionLog(), 0);
     EXPECT_EQ(run.out,
-        "Hint: " + hintAtLevel(first, 1).text + "\n" + afterApply + report + "\n" + afterReveal + log
-            + "error: Reveal Cell: this puzzle has more than one solution\n");
+        "Hint: " + hintAtLevel(first, 1, Words::Compact).text + "\n" + afterApply + report + "\n"
+            + afterReveal + log + "error: Reveal Cell: this puzzle has more than one solution\n");
     EXPECT_NE(log.find("1 revealed in r1c1"), std::string::npos) << log;
     EXPECT_EQ(report, "exactly one solution; every digit on the board agrees with it");
 }
@@ -226,7 +226,7 @@ TEST(Replay, HintRepeatedSaysWhereThenTheDeductionThenHowToApplyIt)
     startUp(form);
     form.miManualClick();
     enterGivens(form, Stuck, OnRefusal::GoOn);
-    const Hint whole = form.hint();
+    const Hint whole = form.hint(Words::Compact);
     ASSERT_TRUE(whole.deduction);
 
     const Outcome run = replayText("menu Manual\ngivens " + Stuck

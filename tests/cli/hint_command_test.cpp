@@ -43,7 +43,7 @@ TEST(Hint, APencilMarkGridKeepsItsCandidates)
     ASSERT_TRUE(looksLikePencilMarks(grid));
     const Outcome result = commandLine({ "hint", "-" }, grid);
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, form.hint().text + "\n");
+    EXPECT_EQ(result.out, form.hint(Words::Compact).text + "\n");
     EXPECT_EQ(form.hint().kind, Hint::Kind::Technique);
 }
 

@@ -67,7 +67,8 @@ TEST_F(HintTest, TheNextStepWithItsCells)
     loadWithoutSolving("12345678." + std::string(72, '.'));
     const Hint hint = hintUnchanged();
     EXPECT_EQ(hint.kind, Hint::Kind::Step);
-    EXPECT_EQ(hint.text, "r1c9=9 Naked Single: the only candidate left in r1c9");
+    EXPECT_EQ(hint.text, "r1c9 = 9 Naked Single: the only candidate left in r1c9");
+    EXPECT_EQ(form.hint(Words::Compact).text, "r1c9=9 Naked Single: the only candidate left in r1c9");
     EXPECT_EQ(hint.changedCell, 9);
     EXPECT_TRUE(hint.justifyingCells.empty());
 }
@@ -78,9 +79,9 @@ TEST_F(HintTest, InManualModeTheScanMayComeFirst)
     type(1, 5);
     const Hint hint = hintUnchanged();
     EXPECT_EQ(hint.text,
-        "r1c2-5, r1c3-5, r1c4-5, r1c5-5, r1c6-5, r1c7-5, r1c8-5, r1c9-5, r2c1-5, r2c2-5, r2c3-5, r3c1-5, "
-        "r3c2-5, r3c3-5, r4c1-5, r5c1-5, r6c1-5, r7c1-5, r8c1-5, r9c1-5 Candidate Scan: seen by the 5 in "
-        "r1c1");
+        "r1c2 ≠ 5, r1c3 ≠ 5, r1c4 ≠ 5, r1c5 ≠ 5, r1c6 ≠ 5, r1c7 ≠ 5, r1c8 ≠ 5, r1c9 ≠ 5, r2c1 ≠ 5, r2c2 ≠ 5, "
+        "r2c3 ≠ 5, r3c1 ≠ 5, r3c2 ≠ 5, r3c3 ≠ 5, r4c1 ≠ 5, r5c1 ≠ 5, r6c1 ≠ 5, r7c1 ≠ 5, r8c1 ≠ 5, r9c1 ≠ 5 "
+        "Candidate Scan: seen by the 5 in r1c1");
     EXPECT_EQ(hint.changedCell, 2);
     EXPECT_EQ(hint.changedCells,
         (std::vector<int> { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 21, 28, 37, 46, 55, 64, 73 }));
@@ -94,9 +95,12 @@ TEST_F(HintTest, PointingNamesItsTwoCells)
         test::setCandidateDigits(s(), cell, "12345789");
     const Hint hint = hintUnchanged();
     EXPECT_EQ(hint.text,
+        "r1c4 ≠ 6, r1c5 ≠ 6, r1c6 ≠ 6, r1c7 ≠ 6, r1c8 ≠ 6, r1c9 ≠ 6 Pointing: in box 1, the digit 6 lies "
+        "only "
+        "in r1c1 and r1c3, both in row 1");
+    EXPECT_EQ(form.hint(Words::Compact).text,
         "r1c4-6, r1c5-6, r1c6-6, r1c7-6, r1c8-6, r1c9-6 Pointing: in box 1, 6 lies only in r1c1 and r1c3, "
-        "both "
-        "in row 1");
+        "both in row 1");
     EXPECT_EQ(hint.changedCell, 4);
     EXPECT_EQ(hint.changedCells, (std::vector<int> { 4, 5, 6, 7, 8, 9 }));
     EXPECT_EQ(hint.justifyingCells, (std::vector<int> { 1, 3 }));
@@ -179,7 +183,7 @@ TEST_F(HintTest, RepeatedOnAnUnchangedBoardItSaysMoreEachTime)
         EXPECT_EQ(first.justifyingCells, c.firstOutlined) << c.name;
         EXPECT_TRUE(first.changedCells.empty()) << c.name << ": no change is shown";
         for (const Change& change : whole.deduction->changes)
-            EXPECT_EQ(first.text.find(changesText({ change })), std::string::npos) << c.name;
+            EXPECT_EQ(first.text.find(changesText({ change }, Words::Plain)), std::string::npos) << c.name;
 
         const Hint second = form.miHintClick();
         EXPECT_EQ(form.hintLevel(), 2) << c.name;
@@ -196,7 +200,7 @@ TEST_F(HintTest, RepeatedOnAnUnchangedBoardItSaysMoreEachTime)
 
         // The board changes (a candidate switched off): the first level again.
         form.miApplyHintClick();
-        EXPECT_EQ(form.miHintClick().text, hintAtLevel(form.hint(), 1).text) << c.name;
+        EXPECT_EQ(form.miHintClick().text, hintAtLevel(form.hint(), 1, Words::Plain).text) << c.name;
         EXPECT_EQ(form.hintLevel(), 1) << c.name;
         form.miNewClick();
         EXPECT_EQ(form.hintLevel(), 0) << c.name;
@@ -230,7 +234,7 @@ TEST_F(HintTest, WhereTheLoopIsStuckTheSimplestHumanTechnique)
     ASSERT_EQ(hint.kind, Hint::Kind::Technique);
     ASSERT_TRUE(hint.deduction.has_value());
     EXPECT_EQ(hint.deduction, human::simplestHumanDeduction(positionOf(s()), true));
-    EXPECT_EQ(hint.text, deductionText(*hint.deduction));
+    EXPECT_EQ(hint.text, deductionText(*hint.deduction, Words::Plain));
     EXPECT_EQ(hint.changedCells, changedCells(*hint.deduction));
     EXPECT_EQ(hint.justifyingCells, patternCells(*hint.deduction));
 }

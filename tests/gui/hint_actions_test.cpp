@@ -189,10 +189,10 @@ TEST_F(HintActions, HintRepeatedSaysWhereThenTheDeductionThenHowToApplyIt)
 
     action("miHint")->trigger();
     const std::string first = window.stepsPanel().hintText().toStdString();
-    const Hint where = hintAtLevel(whole, 1);
+    const Hint where = hintAtLevel(whole, 1, Words::Plain);
     EXPECT_EQ(first, "Hint: " + where.text);
     EXPECT_EQ(first.rfind("Hint: Look at ", 0), 0U) << first;
-    EXPECT_EQ(first.find(changesText(whole.deduction->changes)), std::string::npos) << first;
+    EXPECT_EQ(first.find(changesText(whole.deduction->changes, Words::Plain)), std::string::npos) << first;
     EXPECT_TRUE(marked(ChangedCellMark).empty()) << "no change shown";
     std::vector<int> outlined = where.justifyingCells;
     std::sort(outlined.begin(), outlined.end());

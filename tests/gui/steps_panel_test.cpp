@@ -33,11 +33,12 @@ namespace {
 // The steps panel needs no dialog; an error box would be a fault.
 constexpr int ScreenHeight = 768; // CellSize 63, outer size 611 x 671
 
-// The scan after a 5 typed into r1c1 on an empty board: the 20 cells that see it.
+// The scan after a 5 typed into r1c1 on an empty board: the 20 cells that
+// see it, in the panel's plain words.
 const QString ScanOfTheFive
-    = QStringLiteral("r1c2-5, r1c3-5, r1c4-5, r1c5-5, r1c6-5, r1c7-5, r1c8-5, r1c9-5, "
-                     "r2c1-5, r2c2-5, r2c3-5, r3c1-5, r3c2-5, r3c3-5, r4c1-5, r5c1-5, "
-                     "r6c1-5, r7c1-5, r8c1-5, r9c1-5 Candidate Scan: seen by the 5 in r1c1");
+    = QString::fromUtf8("r1c2 ≠ 5, r1c3 ≠ 5, r1c4 ≠ 5, r1c5 ≠ 5, r1c6 ≠ 5, r1c7 ≠ 5, r1c8 ≠ 5, r1c9 ≠ 5, "
+                        "r2c1 ≠ 5, r2c2 ≠ 5, r2c3 ≠ 5, r3c1 ≠ 5, r3c2 ≠ 5, r3c3 ≠ 5, r4c1 ≠ 5, r5c1 ≠ 5, "
+                        "r6c1 ≠ 5, r7c1 ≠ 5, r8c1 ≠ 5, r9c1 ≠ 5 Candidate Scan: seen by the 5 in r1c1");
 
 // Stops with many candidates left: the techniques are stuck.
 constexpr std::string_view StuckPuzzle
@@ -188,18 +189,20 @@ TEST_F(StepsPanelWindow, ListsEveryActionSinceStartWithItsSteps)
         QStringList({ "New", "5 typed in r1c1", "candidate 3 switched off in r2c2", "7 typed in r5c5" }));
     const QStringList typed = lines(entry(1));
     ASSERT_GE(typed.size(), 2);
-    EXPECT_EQ(typed[0], "r1c1=5 (typed)");
-    EXPECT_EQ(typed[1], "r1c2-5, r1c3-5, r1c4-5, \u2026 (20 changes) Candidate Scan: seen by the 5 in r1c1");
+    EXPECT_EQ(typed[0], "r1c1 = 5 (typed)");
+    EXPECT_EQ(typed[1],
+        QString::fromUtf8(
+            "r1c2 ≠ 5, r1c3 ≠ 5, r1c4 ≠ 5, \u2026 (20 changes) Candidate Scan: seen by the 5 in r1c1"));
     EXPECT_EQ(typed.size(), 1 + 1) << "the 5, and one line for the 20 cells that see it";
     // The full list is one selection (or tooltip) away.
     EXPECT_EQ(step(1, 1).data(Qt::ToolTipRole).toString(), ScanOfTheFive);
-    EXPECT_EQ(lines(entry(2)), QStringList({ "r2c2-3 (toggled)" }));
+    EXPECT_EQ(lines(entry(2)), QStringList({ QString::fromUtf8("r2c2 ≠ 3 (toggled)") }));
 
     // Further actions are added while the panel is open.
     type(81, 9);
     EXPECT_EQ(lines().size(), 5);
     EXPECT_EQ(lines().back(), "9 typed in r9c9");
-    EXPECT_EQ(lines(entry(4)).value(0), "r9c9=9 (typed)");
+    EXPECT_EQ(lines(entry(4)).value(0), "r9c9 = 9 (typed)");
 
     action("miNew")->trigger();
     EXPECT_EQ(lines(), QStringList({ "New" }));
@@ -289,7 +292,7 @@ TEST_F(StepsPanelWindow, ALinkOfATrialsProofMarksItsCellAndThoseBeforeIt)
     const QModelIndex link = model()->index(2, 0, trial);
     clickLine(link);
     ASSERT_EQ(view()->currentIndex(), link);
-    EXPECT_EQ(window.stepsPanel().selectedText(), "r8c1=1 (Naked Single)");
+    EXPECT_EQ(window.stepsPanel().selectedText(), "r8c1 = 1 (Naked Single)");
     const QImage marked = shown();
     EXPECT_EQ(outline(marked, 64), (std::array { ChangedCellMark, ChangedCellMark })); // r8c1
     EXPECT_EQ(outline(marked, 1), (std::array { JustifyingCellMark, JustifyingCellMark })); // r1c1
@@ -386,7 +389,7 @@ TEST(StepsModel, InsertsWhatTheLogAddedAndStartsOverOnlyWithIt)
     ASSERT_EQ(inserted.count(), 2);
     EXPECT_EQ(inserted.at(1).at(0).value<QModelIndex>(), model.index(1, 0));
     EXPECT_EQ(inserted.at(1).at(1).toInt(), 1);
-    EXPECT_EQ(model.index(1, 0, model.index(1, 0)).data().toString(), "r1c2=6 (typed)");
+    EXPECT_EQ(model.index(1, 0, model.index(1, 0)).data().toString(), "r1c2 = 6 (typed)");
     EXPECT_EQ(resets.count(), 1);
 
     log.startFresh({ .action = UserAction::New });
@@ -521,11 +524,11 @@ TEST(StepsModel, FoldsLongChangeListsAndChainsOnly)
         .units = { { UnitKind::Box, 0 }, { UnitKind::Row, 0 } },
         .byLoop = true };
     EXPECT_EQ(foldedLineText(pointing),
-        "r1c4-6, r1c5-6, r1c6-6, \u2026 (6 changes) Pointing: in box 1, 6 lies only in r1c1 and r1c3, both "
-        "in "
-        "row 1");
+        "r1c4 \u2260 6, r1c5 \u2260 6, r1c6 \u2260 6, \u2026 (6 changes) Pointing: in box 1, the digit 6 "
+        "lies "
+        "only in r1c1 and r1c3, both in row 1");
     pointing.deduction.changes = eliminations({ 4, 5, 6, 7 });
-    EXPECT_EQ(foldedLineText(pointing), lineText(pointing));
+    EXPECT_EQ(foldedLineText(pointing), lineText(pointing, Words::Plain));
 
     // 3 in r1c1 => r1c2=5 => r1c4=7 => r1c3 has no candidate.
     LogLine trial;
@@ -545,14 +548,18 @@ TEST(StepsModel, FoldsLongChangeListsAndChainsOnly)
     EXPECT_EQ(lineText(trial),
         "r1c1-3, r1c1=8 Trial: 3 in r1c1 => r1c2=5 (Naked Single) => r1c4=7 (Hidden Single in row 1) => r1c3 "
         "has no candidate");
+    EXPECT_EQ(lineText(trial, Words::Plain),
+        "r1c1 \u2260 3, r1c1 = 8 Trial: 3 in r1c1 => r1c2 = 5 (Naked Single) => r1c4 = 7 (Hidden Single in "
+        "row 1) => r1c3 has no candidate");
     EXPECT_EQ(foldedLineText(trial),
-        "r1c1-3, r1c1=8 Trial: 3 in r1c1 => \u2026 2 singles \u2026 => r1c3 has no candidate");
+        "r1c1 \u2260 3, r1c1 = 8 Trial: 3 in r1c1 => \u2026 2 singles \u2026 => r1c3 has no candidate");
     proof.nodes.erase(proof.nodes.begin() + 2);
-    EXPECT_EQ(foldedLineText(trial), lineText(trial));
+    EXPECT_EQ(foldedLineText(trial), lineText(trial, Words::Plain));
 
     LogLine typed;
     typed.step = { .kind = StepKind::Placement, .technique = StepCause::Typed, .cell = 1, .digit = 5 };
-    EXPECT_EQ(foldedLineText(typed), "r1c1=5 (typed)");
+    EXPECT_EQ(foldedLineText(typed), "r1c1 = 5 (typed)");
+    EXPECT_EQ(lineText(typed), "r1c1=5 (typed)");
 }
 
 // A trial's proof folds open under its line, one link a row, and the list
@@ -575,13 +582,13 @@ TEST(StepsModel, ATrialsProofLiesUnderItsLine)
         ASSERT_EQ(cont.data().toString(), "Continue");
         const QModelIndex trial = model.index(0, 0, cont);
         EXPECT_EQ(trial.data().toString(),
-            "r1c1=1 Trial: 7 in r1c1 => \u2026 3 singles \u2026 => column 6 has no place for 3");
+            "r1c1 = 1 Trial: 7 in r1c1 => \u2026 3 singles \u2026 => column 6 has no place for 3");
         QStringList links;
         for (int row = 0; row < model.rowCount(trial); ++row)
             links << model.index(row, 0, trial).data().toString();
         EXPECT_EQ(links,
-            QStringList({ "7 in r1c1", "r3c4=7 (Hidden Single in row 3)", "r8c1=1 (Naked Single)",
-                "r8c4=3 (Naked Single)", "column 6 has no place for 3" }));
+            QStringList({ "7 in r1c1", "r3c4 = 7 (Hidden Single in row 3)", "r8c1 = 1 (Naked Single)",
+                "r8c4 = 3 (Naked Single)", "column 6 has no place for 3" }));
         const QModelIndex link = model.index(2, 0, trial);
         EXPECT_EQ(model.parent(link), trial);
         std::size_t at = 0;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cctype>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace sudoku::test {
 
@@ -510,6 +514,116 @@ std::string graphFault(const Grid& before, const Deduction& d)
             return at + "a weak link from a true node to a true node";
     }
     return {};
+}
+
+namespace {
+
+bool digitAt(const std::string& text, std::size_t at)
+{
+    return at < text.size() && text[at] >= '1' && text[at] <= '9';
+}
+
+// The length of "r3c4" at `at` (digits of any count), or 0.
+std::size_t cellTokenAt(const std::string& text, std::size_t at, std::size_t* rowDigits = nullptr,
+    std::size_t* columnDigits = nullptr)
+{
+    if (at >= text.size() || text[at] != 'r'
+        || (at > 0 && std::isalpha(static_cast<unsigned char>(text[at - 1]))))
+        return 0;
+    std::size_t end = at + 1;
+    while (digitAt(text, end))
+        ++end;
+    const std::size_t rows = end - at - 1;
+    if (rows == 0 || end >= text.size() || text[end] != 'c')
+        return 0;
+    const std::size_t columnStart = ++end;
+    while (digitAt(text, end))
+        ++end;
+    if (end == columnStart)
+        return 0;
+    if (rowDigits != nullptr)
+        *rowDigits = rows;
+    if (columnDigits != nullptr)
+        *columnDigits = end - columnStart;
+    return end - at;
+}
+
+bool plainCellAt(const std::string& text, std::size_t at)
+{
+    std::size_t rows = 0;
+    std::size_t columns = 0;
+    return cellTokenAt(text, at, &rows, &columns) != 0 && rows == 1 && columns == 1;
+}
+
+bool textAt(const std::string& text, std::size_t at, std::string_view word)
+{
+    return text.compare(at, word.size(), word) == 0;
+}
+
+// After a unit's name at `at` (its number next), where the digits that
+// follow its number (or its list of numbers) start, if they do.
+std::optional<std::size_t> digitsAfterUnits(const std::string& text, std::size_t at, bool several)
+{
+    if (!digitAt(text, at))
+        return std::nullopt;
+    ++at;
+    if (several) {
+        while (textAt(text, at, ", ") && digitAt(text, at + 2))
+            at += 3;
+        if (!textAt(text, at, " and ") || !digitAt(text, at + 5))
+            return std::nullopt;
+        at += 6;
+    }
+    if (textAt(text, at, ", ") && digitAt(text, at + 2))
+        return at + 2;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string plainWordsFault(const std::string& text)
+{
+    const auto fault = [&](const char* what, std::size_t from, std::size_t to) {
+        return std::string(what) + " \"" + text.substr(from, to - from) + "\" in: " + text;
+    };
+    std::size_t runStart = std::string::npos; // the first cell of cells joined by ", "
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        std::size_t rows = 0;
+        std::size_t columns = 0;
+        if (const std::size_t length = cellTokenAt(text, at, &rows, &columns)) {
+            const std::size_t end = at + length;
+            if (rows != 1 || columns != 1)
+                return fault("a compact cell group", at, end);
+            if (end + 1 < text.size() && (text[end] == '-' || text[end] == '=' || text[end] == '+')
+                && digitAt(text, end + 1))
+                return fault("a compact change", at, end + 2);
+            if (textAt(text, end, ", ") && plainCellAt(text, end + 2)) {
+                if (runStart == std::string::npos)
+                    runStart = at;
+            } else {
+                const bool listEnds = (textAt(text, end, " and ") && plainCellAt(text, end + 5))
+                    || (textAt(text, end, " or ") && plainCellAt(text, end + 4));
+                if (runStart != std::string::npos && !listEnds)
+                    return fault("cells joined by commas alone", runStart, end);
+                runStart = std::string::npos;
+            }
+            at = end - 1;
+            continue;
+        }
+        if (at > 0 && std::isalpha(static_cast<unsigned char>(text[at - 1])))
+            continue;
+        for (const auto& [name, several] :
+            { std::pair { std::string_view("row "), false }, std::pair { std::string_view("column "), false },
+                std::pair { std::string_view("box "), false }, std::pair { std::string_view("rows "), true },
+                std::pair { std::string_view("columns "), true },
+                std::pair { std::string_view("boxes "), true } }) {
+            if (!textAt(text, at, name))
+                continue;
+            if (const std::optional<std::size_t> digits = digitsAfterUnits(text, at + name.size(), several))
+                return fault("digits straight after a unit", at, *digits + 1);
+        }
+    }
+    return "";
 }
 
 std::string fishFault(const Grid& before, const Deduction& d)

@@ -62,4 +62,13 @@ std::string graphFault(const Grid& before, const Deduction& deduction);
 // deduction of another family.
 std::string fishFault(const Grid& before, const Deduction& deduction);
 
+// What in a text said in plain words (Words::Plain) is still written the
+// compact way; empty when nothing is:
+//  - a cell group: "r36c4", "r4c456", or cells joined by commas alone
+//    ("r4c4, r5c6, r6c5"; a plain list ends in "and" or "or");
+//  - a change: "r3c4=6", "r3c4-6", "r3c4+6";
+//  - digits straight after a unit's name, which read as more units: "in
+//    column 4, 5 and 7 lie", "in rows 2 and 6, 4 lies".
+std::string plainWordsFault(const std::string& text);
+
 } // namespace sudoku::test

@@ -88,6 +88,7 @@ TEST_P(FirstDeductionOf, HasItsLineChangesUnitsAndPattern)
     const LogLine& first = run.lines.front();
     ASSERT_TRUE(first.isDeduction());
     EXPECT_EQ(lineText(first), c.line);
+    EXPECT_EQ(test::plainWordsFault(lineText(first, Words::Plain)), "");
     EXPECT_EQ(changedCells(first.deduction), c.changed);
     EXPECT_EQ(first.deduction.units, c.units);
     EXPECT_EQ(patternCells(first.deduction), c.pattern);
@@ -203,6 +204,23 @@ TEST(CellGroupName, WritesCellsSoTheyCannotBeReadAsChanges)
     EXPECT_EQ(cellGroupName({ 40, 31, 49 }), "r456c4");
     EXPECT_EQ(cellGroupName({ 81, 1 }), "r1c1, r9c9");
     EXPECT_EQ(cellGroupName({ 23, 23 }), "r3c5");
+    // In plain words every cell is written out.
+    EXPECT_EQ(cellGroupName({ 15, 13, 14 }, Words::Plain), "r2c4, r2c5 and r2c6");
+    EXPECT_EQ(cellGroupName({ 40, 31 }, Words::Plain), "r4c4 and r5c4");
+    EXPECT_EQ(cellGroupName({ 81, 1 }, Words::Plain), "r1c1 and r9c9");
+    EXPECT_EQ(cellGroupName({ 23, 23 }, Words::Plain), "r3c5");
+    EXPECT_EQ(cellGroupName({}, Words::Plain), "");
+}
+
+TEST(ChangeText, CompactForScriptsSpelledForPeople)
+{
+    const Change placed { Change::Kind::Placement, 22, 6 };
+    const Change removed { Change::Kind::Elimination, 22, 6 };
+    EXPECT_EQ(changeText(placed), "r3c4=6");
+    EXPECT_EQ(changeText(removed), "r3c4-6");
+    EXPECT_EQ(changeText(placed, Words::Plain), "r3c4 = 6");
+    EXPECT_EQ(changeText(removed, Words::Plain), "r3c4 \u2260 6");
+    EXPECT_EQ(changesText({ removed, placed }, Words::Plain), "r3c4 \u2260 6, r3c4 = 6");
 }
 
 // --- Gathering the changes of one use ---
@@ -264,6 +282,25 @@ TEST(ExplainSteps, TheUsersOwnChangesReadAsTheirStepsAndEndEveryUse)
         (std::vector<std::string> { "r1c1=4 (typed)", "r1c2-4 Candidate Scan: seen by the 4 in r1c1",
             "r1c3-4 (toggled)", "r1c4-4 Candidate Scan: seen by the 4 in r1c1",
             "candidates rebuilt: every empty cell holds the digits its row, column and box leave open" }));
+}
+
+// In plain words the user's own changes are spelled as the deductions' are.
+TEST(ExplainSteps, TheUsersOwnChangesInPlainWords)
+{
+    const std::vector<Step> steps {
+        { .kind = StepKind::Placement, .technique = StepCause::Typed, .cell = 1, .digit = 4 },
+        { .kind = StepKind::Elimination, .technique = StepCause::Toggled, .cell = 3, .digit = 4 },
+        { .kind = StepKind::CandidateRestored, .technique = StepCause::Toggled, .cell = 3, .digit = 4 },
+        { .kind = StepKind::CellEmptied, .technique = StepCause::Deleted, .cell = 1, .digit = 4 },
+    };
+    std::vector<std::string> texts;
+    for (const LogLine& line : explainSteps(steps))
+        texts.push_back(lineText(line, Words::Plain));
+    EXPECT_EQ(texts,
+        (std::vector<std::string> { "r1c1 = 4 (typed)", "r1c3 \u2260 4 (toggled)",
+            "r1c3 may hold 4 again (toggled)", "r1c1 emptied (Delete)" }));
+    for (const std::string& text : texts)
+        EXPECT_EQ(test::plainWordsFault(text), "");
 }
 
 // --- Trials ---

@@ -66,9 +66,12 @@ std::string faultOf(const Deduction& deduction, const Grid& position, const std:
         if (!position.isEmpty(cell))
             return "a filled pattern cell " + cellName(cell);
     }
-    const std::string reason = deduction.technique->reason(deduction);
+    const std::string reason = deduction.technique->reason(deduction, Words::Compact);
     if (readsLikeAChange(reason))
         return "a reason that reads like a change: " + reason;
+    if (const std::string plain = test::plainWordsFault(deductionText(deduction, Words::Plain));
+        !plain.empty())
+        return "in plain words, " + plain;
     return "";
 }
 

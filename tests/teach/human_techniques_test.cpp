@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -239,6 +240,55 @@ std::vector<Found> foundCases()
     };
 }
 
+// Fixtures' lines in plain words, by fixture name: one of each way of
+// saying a reason (a new technique's fixture is held to plainWordsFault in
+// any case).
+const std::map<std::string, std::string>& plainLines()
+{
+    static const std::map<std::string, std::string> lines {
+        { "PointingThreeCells",
+            "r1c8 \u2260 5 Pointing: in box 1, the digit 5 lies only in r1c1, r1c2 and r1c3, all in row 1" },
+        { "ClaimingInARow",
+            "r6c6 \u2260 3 Claiming: in row 5, the digit 3 lies only in r5c4 and r5c5, both in box 5" },
+        { "NakedPairAcrossAColumn",
+            "r3c1 \u2260 4, r9c1 \u2260 4, r9c1 \u2260 7 Naked Pair: r1c1 and r6c1 hold only 4 and 7 in "
+            "column 1" },
+        { "XWingInRows",
+            "r1c7 \u2260 4, r9c3 \u2260 4 X-Wing: in rows 2 and 6, the digit 4 lies only in columns 3 and "
+            "7" },
+        { "HiddenPairInARow",
+            "r4c3 \u2260 8 Hidden Pair: in row 4, the digits 2 and 7 lie only in r4c3 and r4c8" },
+        { "SwordfishInRows",
+            "r3c5 \u2260 6, r7c8 \u2260 6 Swordfish: in rows 1, 5 and 9, the digit 6 lies only in columns 2, "
+            "5 and 8" },
+        { "HiddenTripleInABox",
+            "r4c4 \u2260 6 Hidden Triple: in box 5, the digits 1, 4 and 8 lie only in r4c4, r5c6 and r6c5" },
+        { "SkyscraperOnColumn3",
+            "r1c9 \u2260 4, r3c9 \u2260 4, r4c7 \u2260 4, r5c7 \u2260 4 Skyscraper: 4 lies only in r2c3 and "
+            "r2c7 in row 2 and only in r6c3 and r6c9 in row 6; as r2c3 and r6c3 share column 3, r2c7 or r6c9 "
+            "is 4" },
+        { "WWingLinkedInColumn4",
+            "r1c6 \u2260 7, r5c1 \u2260 7 W-Wing: r1c1 and r5c6 hold only 3 and 7; 3 lies only in r1c4 and "
+            "r5c4 in column 4, where r1c4 sees r1c1 and r5c4 sees r5c6, so r1c1 or r5c6 is 7" },
+        { "UniqueRectangleType1",
+            "r2c5 \u2260 3, r2c5 \u2260 7 Unique Rectangle: r1c1, r1c5 and r2c1 hold only 3 and 7; were r2c5 "
+            "3 or 7 too, the four cells could swap 3 and 7 in a second solution, so r2c5 is neither, "
+            "assuming the puzzle has one solution" },
+        { "HiddenQuadInAColumn",
+            "r1c5 \u2260 9 Hidden Quad: in column 5, the digits 1, 2, 3 and 4 lie only in r1c5, r3c5, r6c5 "
+            "and r9c5" },
+        { "SimpleColouringTrap",
+            "r1c4 \u2260 2, r1c6 \u2260 2, r3c2 \u2260 2, r3c3 \u2260 2 Simple Colouring: 2 alternates along "
+            "its conjugate pairs, so it lies either in all of r1c1 and r7c5 or in all of r3c5 and r7c1; a "
+            "cell that sees both groups cannot be 2" },
+        { "BugPlusOne",
+            "r5c1 = 4 BUG+1: every empty cell but r5c1 holds two candidates, and 4 lies three times in row "
+            "5, column 1 and box 4; any other digit there would leave every candidate twice in each unit, a "
+            "pattern with two solutions or none; so, assuming the puzzle has one solution, r5c1 is 4" },
+    };
+    return lines;
+}
+
 class HumanTechniqueFound : public ::testing::TestWithParam<Found>
 {
 };
@@ -276,6 +326,23 @@ TEST_P(HumanTechniqueFound, ItsGraphHoldsLinkByLink)
     if (broken.graph.nodes.back().link == LinkKind::Weak && !broken.graph.nodes.back().on)
         return; // a weak link ending in a false node is no fault
     EXPECT_NE(test::graphFault(c.position, broken), "");
+}
+
+// The same deduction in the window's plain words: every cell written out,
+// every change spelled, no digit right after a unit's name; the compact line
+// above is what the command line keeps.
+TEST_P(HumanTechniqueFound, SaysItInPlainWords)
+{
+    const Found& c = GetParam();
+    const std::optional<Deduction> deduction = c.technique->find(human::PositionAnalysis(c.position));
+    ASSERT_TRUE(deduction.has_value());
+    const std::string plain = deductionText(*deduction, Words::Plain);
+    EXPECT_EQ(test::plainWordsFault(plain), "");
+    EXPECT_NE(plain, c.text) << "every fixture names a change, which the plain words spell";
+    if (const auto expected = plainLines().find(c.name); expected != plainLines().end()) {
+        EXPECT_EQ(plain, expected->second);
+    }
+    EXPECT_EQ(deductionText(*deduction, Words::Compact), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, HumanTechniqueFound, ::testing::ValuesIn(foundCases()),
@@ -542,6 +609,20 @@ TEST(HumanTechniqueTable, ListsEveryTechniqueTheHintLooksForOnceInDifficultyOrde
     EXPECT_EQ(human::XYWing.score, 42);
     EXPECT_EQ(human::UniqueRectangle.score, 45);
     EXPECT_EQ(human::BugPlusOne.score, 56);
+}
+
+// Every technique of the registry that the hint's ladder finds has a fixture
+// above, so its words are held in both styles.
+TEST(HumanTechniqueTable, EveryTechniqueWithAFinderHasAFixture)
+{
+    const std::vector<Found> cases = foundCases();
+    for (const TechniqueInfo* technique : techniqueRegistry()) {
+        if (technique->find == nullptr)
+            continue;
+        const bool fixture = std::any_of(
+            cases.begin(), cases.end(), [&](const Found& c) { return c.technique == technique; });
+        EXPECT_TRUE(fixture) << technique->name;
+    }
 }
 
 TEST(HumanTechniqueTable, OnlyUniqueRectangleAndBugAssumeOneSolutionAndSaySo)
