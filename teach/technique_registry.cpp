@@ -36,6 +36,10 @@ const auto Registry = std::to_array<const TechniqueInfo*>({
     &human::BugPlusOne,
     &human::SimpleColouring,
     &human::XYChain,
+    &human::ContradictionForcingChain,
+    &human::CellForcingChain,
+    &human::UnitForcingChain,
+    &human::DynamicForcingChain,
     &TrialTechnique,
 });
 
