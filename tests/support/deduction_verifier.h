@@ -19,6 +19,12 @@
 //    link a naked or hidden single in the state the links before it make
 //    (a placement removes its digit from the cell's row, column and box),
 //    and the last a cell with no candidate or a unit with no place for a digit.
+//  - A forcing chain's branches are replayed the same way, each from its own
+//    premise: a node ruled out names the simple technique that rules it out
+//    (checked on the state before it), or ends its branch as a candidate the
+//    placements before it took. One branch refutes its premise; several try
+//    every candidate of one cell or every place of a digit in one unit, each
+//    once, and end in the one change (or a contradiction).
 
 #include "deduction.h"
 #include "step_log.h"
