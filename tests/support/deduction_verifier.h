@@ -45,15 +45,16 @@ int countCompletions(const Grid& position, int limit, Grid* first = nullptr);
 // user's own).
 std::string deductionFault(const Grid& before, const Deduction& deduction);
 
-// What is wrong with a trial's proof; empty when it holds, or for a
-// deduction that is not a trial.
+// What is wrong with a trial's proof or a forcing chain's branches (see
+// above); empty when they hold, or for a deduction without forced nodes.
 std::string proofFault(const Grid& before, const Deduction& deduction);
 // What is wrong with the links of a chain's or a colouring's graph on the
 // position it was found on: every strong link a conjugate pair or a
 // bivalue cell, every weak link two candidates that cannot both hold, the
 // truth of the nodes alternating as the links say, each link from an
-// earlier node. "" when every link holds, or when the graph is a proof (see
-// proofFault) or empty.
+// earlier node. "" when every link holds, or when the graph is empty. A
+// proof's graph (a trial's or a forcing chain's, nodes forced one after
+// another) is judged by proofFault.
 std::string graphFault(const Grid& before, const Deduction& deduction);
 
 } // namespace sudoku::test
