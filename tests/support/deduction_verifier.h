@@ -55,6 +55,18 @@ std::string proofFault(const Grid& before, const Deduction& deduction);
 // earlier node. "" when every link holds, or when the graph is empty. A
 // proof's graph (a trial's or a forcing chain's, nodes forced one after
 // another) is judged by proofFault.
+// A group node is two or more cells of one box in one line; a link by a
+// unit joins two nodes of one digit there sharing no cell, and a strong one
+// two that are together every place of the digit in the unit.
 std::string graphFault(const Grid& before, const Deduction& deduction);
+// What is wrong with a fish found by the hint (X-Wing, Swordfish, Jellyfish,
+// finned and sashimi): its units the base lines, then as many cover lines of
+// the other kind; every place of the digit in the base lines in a cover or
+// a fin (a cell of the pattern outside the covers), the fins in one box (a
+// finned or sashimi fish has one, a plain fish none), a sashimi fish's base
+// line with one place in the covers, and each change the digit removed from
+// a cover's cell outside the base lines that sees every fin. "" for a
+// deduction of another family.
+std::string fishFault(const Grid& before, const Deduction& deduction);
 
 } // namespace sudoku::test
