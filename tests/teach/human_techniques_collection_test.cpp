@@ -129,12 +129,19 @@ TEST(HumanTechniquesOverCollections, EveryDeductionAgreesWithTheSolution)
                     ASSERT_EQ(fault, "") << collection.file << " puzzle " << number + 1 << ": "
                                          << deductionText(*deduction) << "\n"
                                          << test::pencilMarks(position);
-                    if (!simplest)
+                    // The ladder's choice: the lowest score, the earlier technique among equals.
+                    if (!simplest || scoreOf(*deduction) < scoreOf(*simplest))
                         simplest = deduction;
                 }
                 if (!simplest)
                     break;
-                ASSERT_EQ(simplest, human::simplestHumanDeduction(position, true));
+                // A forcing chain may score below a long chain of a pattern.
+                const std::optional<Deduction> ladder = human::simplestHumanDeduction(position, true);
+                ASSERT_TRUE(ladder.has_value());
+                if (ladder->technique->family == Family::ForcingChains)
+                    ASSERT_LE(scoreOf(*ladder), scoreOf(*simplest));
+                else
+                    ASSERT_EQ(ladder, simplest);
                 applyDeduction(position, *simplest);
                 for (const Change& change : simplest->changes) {
                     if (change.kind == Change::Kind::Placement)
