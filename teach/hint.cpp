@@ -201,6 +201,10 @@ Hint findHint(const PuzzleState& state, const HintPuzzle& puzzle, Words words)
     }
     if (deduction) {
         hint.text = deductionText(*deduction, words);
+        // Beyond the named rungs: said in plain words (the solution's own
+        // reason says it).
+        if (hint.kind == Hint::Kind::Trial)
+            hint.text += "; no technique of the helper's finds the next step, so this is a trial";
         hint.changedCells = changedCells(*deduction);
         hint.changedCell = hint.changedCells.front();
         hint.justifyingCells = patternCells(*deduction);

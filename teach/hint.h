@@ -75,8 +75,10 @@ struct HintPuzzle
 // Then, on a board that can be right, answers in this order: the solving
 // loop's own next deduction; else the simplest human technique that gives a move (those that assume a single
 // solution only when the counter proves the board's digits have exactly
-// one); else a trial of a two-candidate cell whose one digit singles refute,
-// with the shortest such proof; else, for a board with exactly one solution,
+// one), up to the forcing chains; only where no named technique reaches, a
+// trial of a two-candidate cell whose one digit singles refute, with the
+// shortest such proof ("...; no technique of the helper's finds the next
+// step, so this is a trial"); else, for a board with exactly one solution,
 // the digit of the empty cell with the fewest candidates, said as such; else
 // what Continue would try. The deduction is said in `words`: the command
 // line's compact words, or the window's plain ones.

@@ -9,9 +9,13 @@
 // panel, the verifier) reads the graph, never the words.
 //
 //   chain      every node's link comes from the node before it
-//   branches   several nodes link from one premise
 //   proof      singles forced one after another from a premise, ending in
 //              a contradiction (a trial's refutation)
+//   branches   a forcing chain's: each branch a proof's shape, its own
+//              premise first (a Premise node, from -1) and its forced nodes
+//              after it, each from the node before; the branches stored one
+//              after another, each ending in the chain's conclusion (or a
+//              contradiction)
 
 #include "cell_geometry.h"
 
@@ -19,6 +23,8 @@
 #include <vector>
 
 namespace sudoku {
+
+struct TechniqueInfo;
 
 enum class NodeKind : std::uint8_t {
     Candidate, // `digit` in the node's one cell
@@ -33,7 +39,10 @@ enum class LinkKind : std::uint8_t {
     Strong, // if the node it comes from is false, this one is true
     Weak, // if the node it comes from is true, this one is false
     Forced, // follows by a single from the nodes before it: `unit` None for
-            // a cell's last candidate, else the unit of a digit's last place
+            // a cell's last candidate, else the unit of a digit's last place;
+            // a node ruled out (`on` false) follows by the simple technique
+            // it names in `technique` (a dynamic forcing chain), or, named
+            // none, is a candidate the placements before it took away
 };
 
 struct Inference
@@ -45,6 +54,9 @@ struct Inference
     LinkKind link = LinkKind::Premise;
     int from = -1; // the node the link comes from; -1 for a premise
     Unit unit {}; // the unit that makes the link (None: within one cell)
+    // For a Forced node ruled out by a simple technique (Pointing, Claiming,
+    // Naked Pair, Hidden Pair): that technique, its pattern in `unit`.
+    const TechniqueInfo* technique = nullptr;
     friend bool operator==(const Inference&, const Inference&) = default;
 
     int cell() const { return cells.empty() ? 0 : cells.front(); }

@@ -45,6 +45,10 @@ const auto Registry = std::to_array<const TechniqueInfo*>({
     &human::SashimiJellyfish,
     &human::XChain,
     &human::GroupedXChain,
+    &human::ContradictionForcingChain,
+    &human::CellForcingChain,
+    &human::UnitForcingChain,
+    &human::DynamicForcingChain,
     &TrialTechnique,
 });
 

@@ -22,14 +22,27 @@ std::span<const TechniqueInfo* const> humanTechniques()
 
 std::optional<Deduction> simplestHumanDeduction(const Grid& position, bool uniquenessAllowed)
 {
+    // Simplest by the deduction's own score (a chain's grows with its
+    // length). Base scores never fall along the registry and a deduction
+    // never scores below its technique, so once the next technique's base
+    // is above the best found nothing after it can beat that; among equal
+    // scores the earlier technique keeps its place.
     const PositionAnalysis analysis(position);
+    std::optional<Deduction> best;
+    int bestScore = 0;
     for (const TechniqueInfo* technique : humanTechniques()) {
+        if (best && technique->score > bestScore)
+            break;
         if (technique->assumesUniqueness && !uniquenessAllowed)
             continue;
-        if (std::optional<Deduction> deduction = technique->find(analysis))
-            return deduction;
+        if (std::optional<Deduction> deduction = technique->find(analysis)) {
+            if (!best || scoreOf(*deduction) < bestScore) {
+                bestScore = scoreOf(*deduction);
+                best = std::move(deduction);
+            }
+        }
     }
-    return std::nullopt;
+    return best;
 }
 
 } // namespace sudoku::human

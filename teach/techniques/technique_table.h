@@ -42,12 +42,19 @@ extern const TechniqueInfo FinnedJellyfish;
 extern const TechniqueInfo SashimiJellyfish;
 extern const TechniqueInfo XChain; // shortest first
 extern const TechniqueInfo GroupedXChain; // with box-line groups
+// Forcing chains (forcing_chains.cpp): the last named rungs.
+extern const TechniqueInfo ContradictionForcingChain;
+extern const TechniqueInfo CellForcingChain;
+extern const TechniqueInfo UnitForcingChain;
+extern const TechniqueInfo DynamicForcingChain;
 
 // Every technique of the registry that the hint looks for, simplest first.
 std::span<const TechniqueInfo* const> humanTechniques();
 
-// The first deduction of the simplest technique that changes something on
-// the position. Techniques that assume a single solution are tried only with
+// The simplest deduction that changes something on the position: the
+// lowest score (scoreOf: a chain's grows with its length), the earlier
+// technique among equal scores, each technique's own choice (its shortest)
+// among its deductions. Techniques that assume a single solution are tried only with
 // `uniquenessAllowed` (a puzzle the counter proves unique).
 std::optional<Deduction> simplestHumanDeduction(const Grid& position, bool uniquenessAllowed);
 

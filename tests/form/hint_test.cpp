@@ -1,6 +1,7 @@
 // Extra > Hint without its window: the solving loop's next deduction, and
-// where the loop is stuck the ladder beyond it (a human technique, a trial
-// refuted by singles, the solution's digit), each leaving the puzzle alone
+// where the loop is stuck the ladder beyond it (a human technique up to the
+// forcing chains; only beyond them a trial refuted by singles or the
+// solution's digit, said as such), each leaving the puzzle alone
 // and each judged by the deduction verifier over the collections.
 
 #include "deduction_verifier.h"
@@ -256,14 +257,20 @@ Grid stuckGrid(const std::string& puzzle)
     }
 }
 
-// Where every technique is stuck: a trial with its proof, or (no trial
-// refuted by singles) the solution's digit, said as such; never "Stuck" for
-// a puzzle with one solution. Every such hint over top95 is valid by the
-// verifier, and both kinds occur.
-TEST(HintLadder, BeyondTheTechniquesATrialOrTheSolutionNeverStuck)
+// A hint walk: where the loop is stuck, the human techniques up to the
+// forcing chains carry every puzzle of top95 to its end without a trial or
+// a revealed digit. Where even the dynamic chains stop (two puzzles of
+// hardest), the hint gives the solution's digit, says in plain words that
+// no technique finds the step, and is valid by the verifier; never "Stuck"
+// for a puzzle with one solution.
+TEST(HintLadder, BeyondTheNamedTechniquesTheSolutionSaidAsSuchNeverStuck)
 {
-    std::map<Hint::Kind, int> kinds;
     for (const std::string& puzzle : loadPuzzleCollection(SUDOKU_PUZZLE_DIR, "top95.txt")) {
+        const Grid grid = stuckGrid(puzzle);
+        EXPECT_EQ(std::count(grid.board.begin(), grid.board.end(), EmptyCell), 0) << puzzle;
+    }
+    std::map<Hint::Kind, int> kinds;
+    for (const std::string& puzzle : loadPuzzleCollection(SUDOKU_PUZZLE_DIR, "hardest.txt")) {
         const Grid grid = stuckGrid(puzzle);
         if (std::count(grid.board.begin(), grid.board.end(), EmptyCell) == 0)
             continue;
@@ -273,6 +280,8 @@ TEST(HintLadder, BeyondTheTechniquesATrialOrTheSolutionNeverStuck)
         ++kinds[hint.kind];
         ASSERT_TRUE(hint.kind == Hint::Kind::Trial || hint.kind == Hint::Kind::Solution) << hint.text;
         ASSERT_TRUE(hint.deduction.has_value());
+        EXPECT_NE(hint.text.find("no technique of the helper's finds the next step"), std::string::npos)
+            << hint.text;
         EXPECT_EQ(test::deductionFault(grid, *hint.deduction), "") << hint.text;
         EXPECT_EQ(test::proofFault(grid, *hint.deduction), "") << hint.text;
         if (hint.kind == Hint::Kind::Solution) {
@@ -286,8 +295,7 @@ TEST(HintLadder, BeyondTheTechniquesATrialOrTheSolutionNeverStuck)
             EXPECT_TRUE(hint.deduction->graph.isProof()) << hint.text;
         }
     }
-    EXPECT_GT(kinds[Hint::Kind::Trial], 0);
-    EXPECT_GT(kinds[Hint::Kind::Solution], 0);
+    EXPECT_EQ(kinds[Hint::Kind::Trial] + kinds[Hint::Kind::Solution], 2);
 }
 
 // Every hint at the first point where the loop is stuck, over whole

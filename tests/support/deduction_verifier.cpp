@@ -314,6 +314,145 @@ std::string patternFault(const Grid& p, const Deduction& d)
     return {};
 }
 
+// Whether the simple technique a forced elimination names takes `node`'s
+// digit from its cell on position p: "" when it does.
+std::string techniqueFault(const Grid& p, const Inference& node)
+{
+    const int cell = node.cell();
+    const int digit = node.digit;
+    const std::string_view name = node.technique->name;
+    const Unit unit = node.unit;
+    if (name == "Pointing" || name == "Claiming") {
+        const bool pointing = name == "Pointing";
+        if ((unit.kind == UnitKind::Box) != pointing || inUnit(unit, cell))
+            return "not a " + std::string(name) + " pattern";
+        const std::vector<int> places = placesOf(p, unit, digit);
+        if (places.empty() || placedIn(p, unit, digit))
+            return std::string(name) + ": the digit has no place in " + unitName(unit);
+        // Every place shares a line with the cell (pointing) or its box (claiming).
+        const auto all = [&](auto&& together) { return std::all_of(places.begin(), places.end(), together); };
+        const bool apart = pointing ? !all([&](int q) { return (q - 1) / 9 == (cell - 1) / 9; })
+                && !all([&](int q) { return (q - 1) % 9 == (cell - 1) % 9; })
+                                    : !all([&](int q) { return boxOf(q - 1) == boxOf(cell - 1); });
+        if (apart)
+            return std::string(name) + ": the places in " + unitName(unit) + " lie apart from "
+                + cellName(cell);
+        return {};
+    }
+    if (!inUnit(unit, cell))
+        return "the cell is not in " + unitName(unit);
+    const std::vector<int> cells = cellsOf(unit);
+    if (name == "Naked Pair") {
+        for (const int a : cells) {
+            for (const int b : cells) {
+                if (a >= b || a == cell || b == cell || !p.isEmpty(a) || !p.isEmpty(b))
+                    continue;
+                const CandidateMask pair = static_cast<CandidateMask>(p.candidatesOf(a) | p.candidatesOf(b));
+                if (p.candidatesOf(a) != 0 && p.candidatesOf(b) != 0 && std::popcount(pair) == 2
+                    && (pair & bitOf(digit)) != 0)
+                    return {};
+            }
+        }
+        return "no naked pair of " + unitName(unit) + " holds " + std::to_string(digit);
+    }
+    if (name == "Hidden Pair") {
+        for (int x = 1; x <= DigitCount; ++x) {
+            for (int y = x + 1; y <= DigitCount; ++y) {
+                if (x == digit || y == digit || placedIn(p, unit, x) || placedIn(p, unit, y))
+                    continue;
+                const std::vector<int> px = placesOf(p, unit, x);
+                const std::vector<int> py = placesOf(p, unit, y);
+                std::vector<int> both = px;
+                both.insert(both.end(), py.begin(), py.end());
+                std::sort(both.begin(), both.end());
+                both.erase(std::unique(both.begin(), both.end()), both.end());
+                if (!px.empty() && !py.empty() && both.size() == 2
+                    && std::find(both.begin(), both.end(), cell) != both.end())
+                    return {};
+            }
+        }
+        return "no hidden pair of " + unitName(unit) + " lies in " + cellName(cell);
+    }
+    return "a technique the verifier cannot judge: " + std::string(name);
+}
+
+// Replays the branch of nodes [first, end): its premise placed, each node a
+// single (or the simple technique it names) in the state the nodes before
+// it make, a candidate taken only by those nodes, a contradiction only last.
+std::string branchFault(const Grid& before, const InferenceGraph& proof, std::size_t first, std::size_t end)
+{
+    Grid p = before;
+    const auto place = [&p](int cell, int digit) {
+        p.board[cell - 1] = static_cast<char>('0' + digit);
+        p.candidates[cell - 1] = 0;
+        for (int other = 1; other <= CellCount; ++other) {
+            if (arePeers(cell, other))
+                p.candidates[other - 1] &= static_cast<CandidateMask>(~bitOf(digit));
+        }
+    };
+    const Inference& tried = proof[first];
+    if (tried.kind != NodeKind::Candidate || !tried.on || tried.cells.size() != 1)
+        return "the premise is not a candidate supposed true";
+    if (!p.isEmpty(tried.cell()) || !p.hasCandidate(tried.cell(), tried.digit))
+        return "the tried digit is not a candidate";
+    place(tried.cell(), tried.digit);
+    if (end - first < 2)
+        return "a branch without an end";
+    for (std::size_t i = first + 1; i < end; ++i) {
+        const Inference& node = proof[i];
+        const int cell = node.cell();
+        const std::string at = "node " + std::to_string(i) + " (" + cellName(cell) + (node.on ? "=" : "-")
+            + std::to_string(node.digit) + "): ";
+        if (node.link != LinkKind::Forced || node.from != static_cast<int>(i) - 1)
+            return at + "not forced by the nodes before it on its branch";
+        const bool last = i + 1 == end;
+        if (node.kind == NodeKind::Contradiction) {
+            if (!last)
+                return at + "a contradiction before the branch ends";
+            if (cell != 0) {
+                if (!p.isEmpty(cell) || p.candidatesOf(cell) != 0)
+                    return cellName(cell) + " still has a candidate";
+                return {};
+            }
+            if (node.unit.kind == UnitKind::None || node.digit < 1 || node.digit > DigitCount)
+                return "the proof's end names no unit";
+            if (placedIn(p, node.unit, node.digit) || !placesOf(p, node.unit, node.digit).empty())
+                return unitName(node.unit) + " still has a place for " + std::to_string(node.digit);
+            return {};
+        }
+        if (node.kind != NodeKind::Candidate || cell < 1 || cell > CellCount || node.digit < 1
+            || node.digit > DigitCount)
+            return at + "not a single forced by the nodes before it";
+        if (!node.on && node.technique == nullptr) {
+            // The branch's end: a candidate the placements before it took.
+            if (!last)
+                return at + "a candidate taken before the branch ends";
+            if (!before.isEmpty(cell) || !before.hasCandidate(cell, node.digit))
+                return at + "not a candidate of the position";
+            if (p.isEmpty(cell) ? p.hasCandidate(cell, node.digit) : p.digit(cell) == node.digit)
+                return at + "still a candidate where the branch ends";
+            return {};
+        }
+        if (!p.isEmpty(cell) || !p.hasCandidate(cell, node.digit))
+            return at + "not a candidate of an empty cell";
+        if (!node.on) {
+            if (std::string fault = techniqueFault(p, node); !fault.empty())
+                return at + fault;
+            p.candidates[cell - 1] &= static_cast<CandidateMask>(~bitOf(node.digit));
+            continue;
+        }
+        if (node.unit.kind == UnitKind::None) {
+            if (p.candidatesOf(cell) != bitOf(node.digit))
+                return at + "not a naked single";
+        } else if (!inUnit(node.unit, cell) || placedIn(p, node.unit, node.digit)
+            || placesOf(p, node.unit, node.digit) != std::vector<int> { cell }) {
+            return at + "not a hidden single in " + unitName(node.unit);
+        }
+        place(cell, node.digit);
+    }
+    return {};
+}
+
 } // namespace
 
 int countCompletions(const Grid& position, int limit, Grid* first)
@@ -369,59 +508,73 @@ std::string deductionFault(const Grid& before, const Deduction& d)
 std::string proofFault(const Grid& before, const Deduction& d)
 {
     const InferenceGraph& proof = d.graph;
-    // A graph of singles forced one after another is a trial's proof; a
-    // chain's or a colouring's links are judged with its pattern.
+    // A graph of nodes forced one after another is a proof (a trial's, or
+    // a forcing chain's branches); a chain's or a colouring's links are
+    // judged with its pattern.
     if (std::none_of(proof.nodes.begin(), proof.nodes.end(),
             [](const Inference& node) { return node.link == LinkKind::Forced; }))
         return {};
     if (proof.size() < 2)
         return "a proof without an end";
-    Grid p = before;
-    const auto place = [&p](int cell, int digit) {
-        p.board[cell - 1] = static_cast<char>('0' + digit);
-        p.candidates[cell - 1] = 0;
-        for (int other = 1; other <= CellCount; ++other) {
-            if (arePeers(cell, other))
-                p.candidates[other - 1] &= static_cast<CandidateMask>(~bitOf(digit));
-        }
-    };
-    const Inference& tried = proof[0];
-    if (tried.link != LinkKind::Premise || tried.kind != NodeKind::Candidate || !tried.on || d.cells.empty()
-        || tried.cell() != d.cells[0] || d.digits.empty() || tried.digit != d.digits[0])
-        return "the proof does not start from the refuted digit in the tried cell";
-    if (!p.isEmpty(tried.cell()) || !p.hasCandidate(tried.cell(), tried.digit))
-        return "the tried digit is not a candidate";
-    place(tried.cell(), tried.digit);
-    for (std::size_t i = 1; i + 1 < proof.size(); ++i) {
-        const Inference& node = proof[i];
-        const int cell = node.cell();
-        const std::string at
-            = "node " + std::to_string(i) + " (" + cellName(cell) + "=" + std::to_string(node.digit) + "): ";
-        if (node.kind != NodeKind::Candidate || node.link != LinkKind::Forced)
-            return at + "not a single forced by the nodes before it";
-        if (!node.on || cell < 1 || cell > CellCount || !p.isEmpty(cell) || !p.hasCandidate(cell, node.digit))
-            return at + "not a candidate of an empty cell";
-        if (node.unit.kind == UnitKind::None) {
-            if (p.candidatesOf(cell) != bitOf(node.digit))
-                return at + "not a naked single";
-        } else if (!inUnit(node.unit, cell) || placedIn(p, node.unit, node.digit)
-            || placesOf(p, node.unit, node.digit) != std::vector<int> { cell }) {
-            return at + "not a hidden single in " + unitName(node.unit);
-        }
-        place(cell, node.digit);
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < proof.size(); ++i) {
+        if (proof[i].link == LinkKind::Premise)
+            starts.push_back(i);
     }
-    const Inference& end = proof.back();
-    if (end.kind != NodeKind::Contradiction)
-        return "the proof does not end in a contradiction";
-    if (end.cell() != 0) {
-        if (!p.isEmpty(end.cell()) || p.candidatesOf(end.cell()) != 0)
-            return cellName(end.cell()) + " still has a candidate";
+    if (starts.empty() || starts.front() != 0)
+        return "a proof that does not start from a premise";
+    for (std::size_t b = 0; b < starts.size(); ++b) {
+        const std::size_t end = b + 1 < starts.size() ? starts[b + 1] : proof.size();
+        if (std::string fault = branchFault(before, proof, starts[b], end); !fault.empty())
+            return (starts.size() > 1 ? "branch " + std::to_string(b + 1) + ": " : "") + fault;
+    }
+    const bool forcing = d.technique != nullptr && d.technique->family == Family::ForcingChains;
+    if (starts.size() == 1) {
+        const Inference& tried = proof[0];
+        if (d.cells.empty() || tried.cell() != d.cells[0] || d.digits.empty() || tried.digit != d.digits[0])
+            return "the proof does not start from the refuted digit in the tried cell";
+        if (proof.back().kind != NodeKind::Contradiction)
+            return "the proof does not end in a contradiction";
+        if (forcing
+            && d.changes
+                != std::vector<Change> { { Change::Kind::Elimination, tried.cells[0], tried.digit } })
+            return "the change is not the refuted digit";
         return {};
     }
-    if (end.unit.kind == UnitKind::None || end.digit < 1 || end.digit > DigitCount)
-        return "the proof's end names no unit";
-    if (placedIn(p, end.unit, end.digit) || !placesOf(p, end.unit, end.digit).empty())
-        return unitName(end.unit) + " still has a place for " + std::to_string(end.digit);
+    // Several branches: every one of them from one premise of a cell or of
+    // a unit, each premise once, all ending in the one change.
+    if (d.changes.size() != 1)
+        return "branches that do not end in one change";
+    const Change& change = d.changes[0];
+    for (std::size_t b = 0; b < starts.size(); ++b) {
+        const Inference& last = proof[b + 1 < starts.size() ? starts[b + 1] - 1 : proof.size() - 1];
+        if (last.kind == NodeKind::Contradiction)
+            continue;
+        if (last.kind != NodeKind::Candidate || last.cell() != change.cell || last.digit != change.digit
+            || last.on != (change.kind == Change::Kind::Placement))
+            return "branch " + std::to_string(b + 1) + " ends elsewhere than " + named(change);
+    }
+    std::vector<int> premiseCells;
+    CandidateMask premiseDigits = 0;
+    for (const std::size_t start : starts) {
+        premiseCells.push_back(proof[start].cell());
+        premiseDigits = static_cast<CandidateMask>(premiseDigits | bitOf(proof[start].digit));
+    }
+    const bool oneCell = std::all_of(
+        premiseCells.begin(), premiseCells.end(), [&](int cell) { return cell == premiseCells.front(); });
+    if (oneCell) {
+        if (premiseDigits != before.candidatesOf(premiseCells.front())
+            || static_cast<int>(starts.size()) != std::popcount(premiseDigits))
+            return "the branches do not try every candidate of " + cellName(premiseCells.front());
+        return {};
+    }
+    const int digit = proof[0].digit;
+    if (d.units.size() != 1 || premiseDigits != bitOf(digit))
+        return "the branches try neither one cell nor one digit in a unit";
+    std::sort(premiseCells.begin(), premiseCells.end());
+    if (placedIn(before, d.units[0], digit) || placesOf(before, d.units[0], digit) != premiseCells)
+        return "the branches do not try every place of " + std::to_string(digit) + " in "
+            + unitName(d.units[0]);
     return {};
 }
 
@@ -465,7 +618,7 @@ std::string graphFault(const Grid& before, const Deduction& d)
         const std::string at = "node " + std::to_string(i) + " (" + cellName(node.cell()) + " "
             + std::to_string(node.digit) + "): ";
         if (node.link == LinkKind::Forced)
-            return {};
+            return proofFault(before, d);
         if (node.kind != NodeKind::Candidate && node.kind != NodeKind::Group)
             return at + "a kind of node the verifier cannot judge";
         const std::vector<int> cells = nodeCells(node);

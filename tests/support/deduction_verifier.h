@@ -19,6 +19,12 @@
 //    link a naked or hidden single in the state the links before it make
 //    (a placement removes its digit from the cell's row, column and box),
 //    and the last a cell with no candidate or a unit with no place for a digit.
+//  - A forcing chain's branches are replayed the same way, each from its own
+//    premise: a node ruled out names the simple technique that rules it out
+//    (checked on the state before it), or ends its branch as a candidate the
+//    placements before it took. One branch refutes its premise; several try
+//    every candidate of one cell or every place of a digit in one unit, each
+//    once, and end in the one change (or a contradiction).
 
 #include "deduction.h"
 #include "step_log.h"
@@ -39,15 +45,16 @@ int countCompletions(const Grid& position, int limit, Grid* first = nullptr);
 // user's own).
 std::string deductionFault(const Grid& before, const Deduction& deduction);
 
-// What is wrong with a trial's proof; empty when it holds, or for a
-// deduction that is not a trial.
+// What is wrong with a trial's proof or a forcing chain's branches (see
+// above); empty when they hold, or for a deduction without forced nodes.
 std::string proofFault(const Grid& before, const Deduction& deduction);
 // What is wrong with the links of a chain's or a colouring's graph on the
 // position it was found on: every strong link a conjugate pair or a
 // bivalue cell, every weak link two candidates that cannot both hold, the
 // truth of the nodes alternating as the links say, each link from an
-// earlier node. "" when every link holds, or when the graph is a proof (see
-// proofFault) or empty.
+// earlier node. "" when every link holds, or when the graph is empty. A
+// proof's graph (a trial's or a forcing chain's, nodes forced one after
+// another) is judged by proofFault.
 // A group node is two or more cells of one box in one line; a link by a
 // unit joins two nodes of one digit there sharing no cell, and a strong one
 // two that are together every place of the digit in the unit.

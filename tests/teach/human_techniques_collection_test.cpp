@@ -75,6 +75,19 @@ std::string faultOf(const Deduction& deduction, const Grid& position, const std:
     return "";
 }
 
+// The techniques that look for a pattern, without the forcing chains (which
+// follow candidates instead; forcing_chains_test.cpp judges them): each is
+// tried at every stuck point here.
+std::vector<const TechniqueInfo*> namedPatterns()
+{
+    std::vector<const TechniqueInfo*> patterns;
+    for (const TechniqueInfo* technique : humanTechniques()) {
+        if (technique->family != Family::ForcingChains)
+            patterns.push_back(technique);
+    }
+    return patterns;
+}
+
 struct Collection
 {
     const char* file;
@@ -109,7 +122,7 @@ TEST(HumanTechniquesOverCollections, EveryDeductionAgreesWithTheSolution)
                 ++stuckStates;
                 std::optional<Deduction> simplest;
                 const PositionAnalysis analysis(position);
-                for (const TechniqueInfo* technique : humanTechniques()) {
+                for (const TechniqueInfo* technique : namedPatterns()) {
                     const std::optional<Deduction> deduction = technique->find(analysis);
                     if (!deduction)
                         continue;
@@ -119,12 +132,19 @@ TEST(HumanTechniquesOverCollections, EveryDeductionAgreesWithTheSolution)
                     ASSERT_EQ(fault, "") << collection.file << " puzzle " << number + 1 << ": "
                                          << deductionText(*deduction) << "\n"
                                          << test::pencilMarks(position);
-                    if (!simplest)
+                    // The ladder's choice: the lowest score, the earlier technique among equals.
+                    if (!simplest || scoreOf(*deduction) < scoreOf(*simplest))
                         simplest = deduction;
                 }
-                ASSERT_EQ(simplest, human::simplestHumanDeduction(position, true));
                 if (!simplest)
                     break;
+                // A forcing chain may score below a long chain of a pattern.
+                const std::optional<Deduction> ladder = human::simplestHumanDeduction(position, true);
+                ASSERT_TRUE(ladder.has_value());
+                if (ladder->technique->family == Family::ForcingChains)
+                    ASSERT_LE(scoreOf(*ladder), scoreOf(*simplest));
+                else
+                    ASSERT_EQ(ladder, simplest);
                 applyDeduction(position, *simplest);
                 for (const Change& change : simplest->changes) {
                     if (change.kind == Change::Kind::Placement)
@@ -135,10 +155,10 @@ TEST(HumanTechniquesOverCollections, EveryDeductionAgreesWithTheSolution)
     }
     std::cout << puzzles << " puzzles, " << solved << " solved without a trial, " << stuckStates
               << " states where singles are stuck\n";
-    for (const TechniqueInfo* technique : humanTechniques())
+    for (const TechniqueInfo* technique : namedPatterns())
         std::cout << "  " << technique->name << ": " << fired[std::string(technique->name)] << "\n";
     // Every technique finds something somewhere in these puzzles.
-    for (const TechniqueInfo* technique : humanTechniques())
+    for (const TechniqueInfo* technique : namedPatterns())
         EXPECT_GT(fired[std::string(technique->name)], 0) << technique->name;
 }
 

@@ -44,9 +44,13 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, Rate,
         RatingCase { "naked_triple",
             "1.....3.8.7.4..............2.3.1...........958.........5.6...7.....8.2...4.......",
             "Naked Triple 3.6 unique" },
-        // top95 no. 7: beyond every technique of the ladder.
-        RatingCase { "trial",
+        // top95 no. 7: beyond every pattern, a forcing chain of nine nodes.
+        RatingCase { "forcing_chain",
             "6.2.5.........3.4..........43...8....1....2........7..5..27...........81...6.....",
+            "Contradiction Forcing Chain 7.7 unique" },
+        // hardest no. 2: beyond every named rung, the dynamic chains too.
+        RatingCase { "trial",
+            "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..",
             "Trial 9.0 unique" },
         RatingCase { "solved",
             "534678912672195348198342567859761423426853791713924856961537284287419635345286179",
@@ -58,8 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, Rate,
     [](const ::testing::TestParamInfo<RatingCase>& info) { return info.param.name; });
 
 // Every rung climbed, over whole collections: each deduction valid by the
-// verifier on the grid before it, each change true of the solution, each change on an empty cell holding that
-// candidate; the rating's hardest technique is the one of highest score among those used.
+// verifier on the grid before it (a forcing chain's branches replayed), each change true of the solution,
+// each change on an empty cell holding that candidate; the rating's hardest technique is the one of highest
+// score among those used.
 TEST(RateCollections, EveryChangeIsTrueOfTheSolution)
 {
     for (const char* collection : { "top95.txt", "top1465.txt", "sudoku17-first1000.txt" }) {
@@ -73,6 +78,7 @@ TEST(RateCollections, EveryChangeIsTrueOfTheSolution)
             int changes = 0;
             const Rating rating = ratePuzzle(puzzles[i], [&](const Grid& before, const Deduction& deduction) {
                 ASSERT_EQ(test::deductionFault(before, deduction), "") << deductionText(deduction);
+                ASSERT_EQ(test::proofFault(before, deduction), "") << deductionText(deduction);
                 for (const Change& change : deduction.changes) {
                     ++changes;
                     const int truth = count.solution[static_cast<std::size_t>(change.cell - 1)] - '0';

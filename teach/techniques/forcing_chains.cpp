@@ -1,0 +1,375 @@
+// Forcing chains: what follows from assuming a candidate, told branch by
+// branch (forcing_propagation.h).
+//
+//   Contradiction Forcing Chain  one candidate, of any cell, leads by singles
+//                                to a cell with no candidate or a digit with
+//                                no place in a unit: it is false. A trial of
+//                                a cell with two candidates is its shortest
+//                                case.
+//   Cell Forcing Chain           every candidate of a cell leads by singles
+//                                to the same placement or elimination.
+//   Unit Forcing Chain           every place of a digit in a unit does.
+//   Dynamic Forcing Chain        any of the three, where the propagation also
+//                                uses Pointing, Claiming and the pairs.
+//
+// Each finder gives its technique's deduction of the fewest nodes over all
+// branches. graph: the branches one after another (inference_graph.h);
+// cells, digits, units: the tried cell and digit (a contradiction), the cell
+// and its candidates (a cell's chain), or the places, the digit and the unit
+// (a unit's chain).
+
+#include "forcing_propagation.h"
+#include "technique_table.h"
+
+#include <limits>
+#include <memory>
+
+namespace sudoku::human {
+
+namespace {
+
+constexpr int NoChain = std::numeric_limits<int>::max();
+
+struct Candidate
+{
+    int cell = 0;
+    int digit = 0;
+};
+
+std::string conclusionText(const Change& change)
+{
+    return cellName(change.cell) + (change.kind == Change::Kind::Placement ? " is " : " is not ")
+        + digitChar(change.digit);
+}
+
+std::vector<std::size_t> branchStarts(const InferenceGraph& graph)
+{
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < graph.size(); ++i) {
+        if (graph[i].link == LinkKind::Premise)
+            starts.push_back(i);
+    }
+    return starts;
+}
+
+// The same in both words: a branch writes no change or cell group compactly.
+std::string reason(const Deduction& d, Words /*words*/)
+{
+    const std::vector<std::size_t> starts = branchStarts(d.graph);
+    if (starts.size() == 1)
+        return forcingBranchText(d.graph, 0);
+    std::string text = !d.units.empty()
+        ? "wherever " + std::string(1, digitChar(d.digits.at(0))) + " lies in " + unitName(d.units[0])
+        : "whichever digit " + cellName(d.cells.at(0)) + " holds";
+    text += ", " + conclusionText(d.changes.at(0)) + ": ";
+    for (std::size_t b = 0; b < starts.size(); ++b)
+        text += (b > 0 ? "; " : "") + forcingBranchText(d.graph, starts[b]);
+    return text;
+}
+
+// What each candidate of the position forces, followed to the end once and
+// kept for every cell and unit that tries it.
+class Outcomes
+{
+public:
+    Outcomes(const PositionAnalysis& grid, Propagation kind)
+        : m_grid(grid)
+        , m_kind(kind)
+        , m_outcomes(CellCount * DigitCount)
+    { }
+
+    struct Outcome
+    {
+        int contradiction = 0; // the proof's nodes; 0: none
+        std::array<std::uint8_t, CellCount * DigitCount> placed {}; // branch nodes; 0: not forced
+        std::array<std::uint8_t, CellCount * DigitCount> removed {};
+    };
+
+    const Outcome& of(Candidate premise)
+    {
+        auto& slot = m_outcomes[index(premise.cell, premise.digit)];
+        if (!slot) {
+            ForcingPropagation propagation(m_grid, m_kind);
+            slot = std::make_unique<Outcome>();
+            if (propagation.run(premise.cell, premise.digit)) {
+                slot->contradiction = propagation.contradictionNodes();
+            } else {
+                m_grid.emptyCells.forEach([&](int cell) {
+                    for (int digit = 1; digit <= DigitCount; ++digit) {
+                        if (!m_grid.has(cell, digit))
+                            continue;
+                        slot->placed[index(cell, digit)] = clip(propagation.placementNodes(cell, digit));
+                        slot->removed[index(cell, digit)] = clip(propagation.eliminationNodes(cell, digit));
+                    }
+                });
+            }
+        }
+        return *slot;
+    }
+
+    static std::size_t index(int cell, int digit)
+    {
+        return static_cast<std::size_t>((cell - 1) * DigitCount + digit - 1);
+    }
+
+private:
+    static std::uint8_t clip(int nodes) { return static_cast<std::uint8_t>(std::min(nodes, 255)); }
+
+    const PositionAnalysis& m_grid;
+    Propagation m_kind;
+    std::vector<std::unique_ptr<Outcome>> m_outcomes;
+};
+
+// The best chain found so far: its premises (one for a contradiction) and
+// what every branch concludes.
+struct Best
+{
+    int nodes = NoChain;
+    std::vector<Candidate> premises;
+    Change conclusion {};
+    int unit = -1; // a unit's chain
+};
+
+std::vector<Candidate> candidatesOf(const PositionAnalysis& grid, int cell)
+{
+    std::vector<Candidate> premises;
+    for (int digit = 1; digit <= DigitCount; ++digit) {
+        if (grid.has(cell, digit))
+            premises.push_back({ cell, digit });
+    }
+    return premises;
+}
+
+std::vector<Candidate> placesOf(const PositionAnalysis& grid, int unit, int digit)
+{
+    std::vector<Candidate> premises;
+    cellsAt(unit, grid.placesOf(unit, digit)).forEach([&](int cell) { premises.push_back({ cell, digit }); });
+    return premises;
+}
+
+// The conclusion every branch from `premises` reaches with the fewest nodes
+// in all, if it beats `best`. A premise that leads to a contradiction is a
+// contradiction's chain, not this one.
+void offerBranches(const PositionAnalysis& grid, Outcomes& outcomes, const std::vector<Candidate>& premises,
+    int unit, Best& best)
+{
+    if (premises.size() < 2)
+        return;
+    std::vector<const Outcomes::Outcome*> branches;
+    for (const Candidate premise : premises) {
+        const Outcomes::Outcome& outcome = outcomes.of(premise);
+        if (outcome.contradiction != 0)
+            return;
+        branches.push_back(&outcome);
+    }
+    grid.emptyCells.forEach([&](int cell) {
+        for (int digit = 1; digit <= DigitCount; ++digit) {
+            if (!grid.has(cell, digit))
+                continue;
+            const std::size_t at = Outcomes::index(cell, digit);
+            for (const Change::Kind kind : { Change::Kind::Placement, Change::Kind::Elimination }) {
+                int nodes = 0;
+                for (const Outcomes::Outcome* branch : branches) {
+                    const int n = kind == Change::Kind::Placement ? branch->placed[at] : branch->removed[at];
+                    if (n == 0) {
+                        nodes = NoChain;
+                        break;
+                    }
+                    nodes += n;
+                }
+                if (nodes < best.nodes) {
+                    best = { nodes, premises,
+                        { kind, static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit) }, unit };
+                }
+            }
+        }
+    });
+}
+
+void offerCells(const PositionAnalysis& grid, Outcomes& outcomes, Best& best)
+{
+    grid.emptyCells.forEach(
+        [&](int cell) { offerBranches(grid, outcomes, candidatesOf(grid, cell), -1, best); });
+}
+
+void offerUnits(const PositionAnalysis& grid, Outcomes& outcomes, Best& best)
+{
+    for (int unit = 0; unit < UnitCount; ++unit) {
+        for (int digit = 1; digit <= DigitCount; ++digit)
+            offerBranches(grid, outcomes, placesOf(grid, unit, digit), unit, best);
+    }
+}
+
+// The deduction of a chain found: its branches followed again, each kept to
+// what its end needs.
+Deduction chainDeduction(
+    const PositionAnalysis& grid, const TechniqueInfo& technique, Propagation kind, const Best& best)
+{
+    Deduction d { .technique = &technique };
+    if (best.premises.size() == 1) {
+        const Candidate tried = best.premises.front();
+        ForcingPropagation propagation(grid, kind);
+        propagation.run(tried.cell, tried.digit);
+        propagation.appendContradiction(d.graph);
+        eliminate(d, tried.cell, tried.digit);
+        d.cells = { static_cast<std::uint8_t>(tried.cell) };
+        d.digits = { static_cast<std::uint8_t>(tried.digit) };
+    } else {
+        for (const Candidate premise : best.premises) {
+            ForcingPropagation propagation(grid, kind);
+            propagation.run(premise.cell, premise.digit);
+            propagation.appendBranch(d.graph, best.conclusion);
+        }
+        d.changes = { best.conclusion };
+        if (best.unit >= 0) {
+            for (const Candidate premise : best.premises)
+                d.cells.push_back(static_cast<std::uint8_t>(premise.cell));
+            d.digits = { static_cast<std::uint8_t>(best.premises.front().digit) };
+            d.units = { unitAt(best.unit) };
+        } else {
+            d.cells = { static_cast<std::uint8_t>(best.premises.front().cell) };
+            for (const Candidate premise : best.premises)
+                d.digits.push_back(static_cast<std::uint8_t>(premise.digit));
+        }
+    }
+    d.score = technique.score + chainLengthIncrement(static_cast<int>(d.graph.size()));
+    return d;
+}
+
+// The candidate whose refutation by singles is shortest: the fewest nodes,
+// then the fewest waves, then cells in reading order and digits ascending.
+// Every candidate is followed one wave at a time, all side by side; a proof
+// found after w waves has w + 2 nodes at least, so the search ends as soon
+// as no proof still to come can be shorter than the best.
+void offerContradictions(const PositionAnalysis& grid, Best& best)
+{
+    std::vector<Candidate> tried;
+    grid.emptyCells.forEach([&](int cell) {
+        for (const Candidate candidate : candidatesOf(grid, cell))
+            tried.push_back(candidate);
+    });
+    std::vector<ForcingPropagation> running;
+    running.reserve(tried.size());
+    std::vector<std::size_t> alive;
+    for (std::size_t i = 0; i < tried.size(); ++i) {
+        running.emplace_back(grid, Propagation::Singles);
+        running.back().assume(tried[i].cell, tried[i].digit);
+        alive.push_back(i);
+    }
+    for (int waves = 0; !alive.empty(); ++waves) {
+        std::vector<std::size_t> still;
+        for (const std::size_t i : alive) {
+            if (waves > 0 && running[i].advance()) {
+                still.push_back(i);
+                continue;
+            }
+            if (waves == 0 && !running[i].contradicted()) {
+                still.push_back(i);
+                continue;
+            }
+            if (running[i].contradicted() && running[i].contradictionNodes() < best.nodes)
+                best = { running[i].contradictionNodes(), { tried[i] }, {}, -1 };
+        }
+        alive = std::move(still);
+        if (best.nodes <= waves + 3)
+            break;
+    }
+}
+
+std::optional<Deduction> findContradiction(const PositionAnalysis& grid)
+{
+    Best best;
+    offerContradictions(grid, best);
+    if (best.nodes == NoChain)
+        return std::nullopt;
+    return chainDeduction(grid, ContradictionForcingChain, Propagation::Singles, best);
+}
+
+std::optional<Deduction> findCell(const PositionAnalysis& grid)
+{
+    Outcomes outcomes(grid, Propagation::Singles);
+    Best best;
+    offerCells(grid, outcomes, best);
+    if (best.nodes == NoChain)
+        return std::nullopt;
+    return chainDeduction(grid, CellForcingChain, Propagation::Singles, best);
+}
+
+std::optional<Deduction> findUnit(const PositionAnalysis& grid)
+{
+    Outcomes outcomes(grid, Propagation::Singles);
+    Best best;
+    offerUnits(grid, outcomes, best);
+    if (best.nodes == NoChain)
+        return std::nullopt;
+    return chainDeduction(grid, UnitForcingChain, Propagation::Singles, best);
+}
+
+std::optional<Deduction> findDynamic(const PositionAnalysis& grid)
+{
+    Outcomes outcomes(grid, Propagation::Dynamic);
+    Best best;
+    grid.emptyCells.forEach([&](int cell) {
+        for (const Candidate tried : candidatesOf(grid, cell)) {
+            const int nodes = outcomes.of(tried).contradiction;
+            if (nodes != 0 && nodes < best.nodes)
+                best = { nodes, { tried }, {}, -1 };
+        }
+    });
+    offerCells(grid, outcomes, best);
+    offerUnits(grid, outcomes, best);
+    if (best.nodes == NoChain)
+        return std::nullopt;
+    return chainDeduction(grid, DynamicForcingChain, Propagation::Dynamic, best);
+}
+
+} // namespace
+
+const TechniqueInfo ContradictionForcingChain {
+    .name = "Contradiction Forcing Chain",
+    .family = Family::ForcingChains,
+    .score = 75,
+    .level = Level::Extreme,
+    .reason = reason,
+    .find = findContradiction,
+    .description = "Suppose one candidate is the cell's digit and follow the singles it forces. When they "
+                   "leave a cell with no candidate, or a digit with no place in a unit, the supposition was "
+                   "false and the candidate goes.",
+};
+
+const TechniqueInfo CellForcingChain {
+    .name = "Cell Forcing Chain",
+    .family = Family::ForcingChains,
+    .score = 80,
+    .level = Level::Extreme,
+    .reason = reason,
+    .find = findCell,
+    .description = "Follow the singles that each candidate of one cell would force. One of them is the "
+                   "cell's digit, so whatever every one of them leads to is true.",
+};
+
+const TechniqueInfo UnitForcingChain {
+    .name = "Unit Forcing Chain",
+    .family = Family::ForcingChains,
+    .score = 80,
+    .level = Level::Extreme,
+    .reason = reason,
+    .find = findUnit,
+    .description = "Follow the singles that a digit would force in each of its places in a row, column or "
+                   "box. The digit lies in one of them, so whatever every place leads to is true.",
+};
+
+const TechniqueInfo DynamicForcingChain {
+    .name = "Dynamic Forcing Chain",
+    .family = Family::ForcingChains,
+    .score = 85,
+    .level = Level::Extreme,
+    .reason = reason,
+    .find = findDynamic,
+    .description = "A forcing chain (from one candidate to a contradiction, or from every candidate of a "
+                   "cell or every place of a digit in a unit to the same result) whose branches use "
+                   "Pointing, Claiming and naked and hidden pairs as well as singles. Each branch names the "
+                   "technique of every step.",
+};
+
+} // namespace sudoku::human
