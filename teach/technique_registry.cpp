@@ -36,6 +36,10 @@ const auto Registry = std::to_array<const TechniqueInfo*>({
     &human::BugPlusOne,
     &human::SimpleColouring,
     &human::XYChain,
+    &human::AIC,
+    &human::NiceLoop,
+    &human::ALSXZ,
+    &human::GroupedAIC,
     &TrialTechnique,
 });
 

@@ -33,6 +33,10 @@ extern const TechniqueInfo HiddenQuad;
 extern const TechniqueInfo BugPlusOne;
 extern const TechniqueInfo SimpleColouring; // colour trap and colour wrap
 extern const TechniqueInfo XYChain;
+extern const TechniqueInfo AIC; // alternating inference chain of candidates
+extern const TechniqueInfo NiceLoop; // continuous and discontinuous
+extern const TechniqueInfo ALSXZ; // singly and doubly linked
+extern const TechniqueInfo GroupedAIC; // with groups and almost locked sets
 
 // Every technique of the registry that the hint looks for, simplest first.
 std::span<const TechniqueInfo* const> humanTechniques();

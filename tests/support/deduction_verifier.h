@@ -46,8 +46,13 @@ std::string proofFault(const Grid& before, const Deduction& deduction);
 // position it was found on: every strong link a conjugate pair or a
 // bivalue cell, every weak link two candidates that cannot both hold, the
 // truth of the nodes alternating as the links say, each link from an
-// earlier node. "" when every link holds, or when the graph is a proof (see
-// proofFault) or empty.
+// earlier node. A group node must be the digit's candidates in one box and
+// one line, an almost locked set node n empty cells of one unit holding
+// n + 1 digits; a link into or out of either: strong inside one set (from
+// one of its digits, false, to another, true) or between nodes that hold
+// all the digit's places in the link's unit, weak between nodes of one
+// digit whose cells with it all see each other. "" when every link holds,
+// or when the graph is a proof (see proofFault) or empty.
 std::string graphFault(const Grid& before, const Deduction& deduction);
 
 } // namespace sudoku::test

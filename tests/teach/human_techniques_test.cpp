@@ -178,6 +178,33 @@ std::vector<Found> foundCases()
             "r1c9-1, r5c1-1 XY-Chain: if r1c1 is not 1 it is 2, then r1c6 is 3, r5c6 is 4 and r5c9 is 1; "
             "so r1c1 or r5c9 is 1",
             "r1c9 r5c1", "r1c1 r1c6 r5c6 r5c9", "" },
+        { "AICThroughTwoCellsOfTwoDigits", &AIC,
+            positionFrom(Empty, { "r2346789c1:-4", "r5c1:46", "r5c2345678:-6", "r5c9:67", "r2346789c9:-7" }),
+            "r1c1-7, r1c9-4 AIC: if r1c1 is not 4, then r5c1 is 4, r5c1 is not 6, r5c9 is 6, r5c9 is not 7, "
+            "r1c9 is 7; so r1c1 is 4 or r1c9 is 7",
+            "r1c1 r1c9", "r5c1 r5c9", "" },
+        { "NiceLoopContinuous", &NiceLoop,
+            positionFrom(Empty,
+                { "r1c2346789:-4", "r5c1234678:-4", "r9c2345678:-4", "r2468c1:-4", "r2346789c5:-4",
+                    "r23468c9:-4" }),
+            "r3c1-4, r7c1-4, r7c9-4 Nice Loop: if r1c1 is not 4, then r1c5 is 4, r5c5 is not 4, r5c9 is 4, "
+            "r9c9 is not 4, r9c1 is 4, r1c1 is not 4 again: the loop runs both ways round, so each of its "
+            "weak "
+            "links holds one true candidate, and a candidate that sees both of one loses",
+            "r3c1 r7c1 r7c9", "r1c1 r1c5 r5c5 r5c9 r9c1 r9c9", "" },
+        { "GroupedAICThroughABoxLineGroup", &GroupedAIC,
+            positionFrom(Empty, { "r2345678c1:-4", "r2c456 r3c46:-4" }),
+            "r9c5-4 Grouped AIC: if r3c5 is not 4, then 4 is in r1c456, r1c1 is not 4, r9c1 is 4; so r3c5 is "
+            "4 or "
+            "r9c1 is 4",
+            "r9c5", "r1c1 r1c4 r1c5 r1c6 r3c5 r9c1", "" },
+        { "ALSXZSinglyLinked", &ALSXZ, positionFrom(Empty, { "r1c1:12", "r1c2:23", "r4c1:14", "r5c1:34" }),
+            "r2c1-3, r3c1-3, r4c2-3, r5c2-3, r6c2-3 ALS-XZ: r1c2 and r145c1 are almost locked sets, each of "
+            "one "
+            "cell fewer than its digits; every 2 of the one sees every 2 of the other, so they cannot both "
+            "hold "
+            "2, and one of them is locked without it and holds 3; so 3 is in r1c2 or in r145c1",
+            "r2c1 r3c1 r4c2 r5c2 r6c2", "r1c1 r1c2 r4c1 r5c1", "row 1, column 1" },
     };
 }
 
@@ -216,6 +243,77 @@ TEST_P(HumanTechniqueFound, ItsGraphHoldsLinkByLink)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, HumanTechniqueFound, ::testing::ValuesIn(foundCases()),
     [](const ::testing::TestParamInfo<Found>& info) { return std::string(info.param.name); });
+
+// Faults planted in the graphs of found deductions with groups and almost
+// locked sets: the verifier names each one.
+struct PlantedFault
+{
+    const char* name;
+    std::string_view fixture; // a Found case
+    void (*plant)(InferenceGraph& graph);
+    std::string_view fault; // part of what the verifier says
+};
+
+void PrintTo(const PlantedFault& planted, std::ostream* os)
+{
+    *os << planted.name;
+}
+
+std::vector<PlantedFault> plantedFaults()
+{
+    // ALSXZSinglyLinked: r1c2 without 3, holding 2; r145c1 without 2, holding 3.
+    // GroupedAICThroughABoxLineGroup: r3c5 off, r1c456 on, r1c1 off, r9c1 on.
+    return {
+        { "SetWithACellTooMany", "ALSXZSinglyLinked",
+            [](InferenceGraph& g) {
+                g.nodes[0].cells.push_back(static_cast<std::uint8_t>(test::cellNamed("r1c3")));
+            },
+            "not an almost locked set: 2 cells holding 9 digits" },
+        { "SetDigitsJoinedByAWeakLink", "ALSXZSinglyLinked",
+            [](InferenceGraph& g) { g.nodes[1].link = LinkKind::Weak; },
+            "a link inside an almost locked set that is not strong" },
+        { "StrongLinkBetweenTwoSets", "ALSXZSinglyLinked",
+            [](InferenceGraph& g) { g.nodes[2].link = LinkKind::Strong; },
+            "a strong link into or out of an almost locked set" },
+        { "SetHeldWithoutALink", "ALSXZSinglyLinked", [](InferenceGraph& g) { g.nodes[1].on = false; },
+            "a strong link not from a false node to a true node" },
+        { "GroupMissingACell", "GroupedAICThroughABoxLineGroup",
+            [](InferenceGraph& g) { g.nodes[1].cells.pop_back(); }, "not the digit's only places in box 2" },
+        { "GroupAcrossTwoBoxes", "GroupedAICThroughABoxLineGroup",
+            [](InferenceGraph& g) {
+                g.nodes[1].cells.push_back(static_cast<std::uint8_t>(test::cellNamed("r1c7")));
+            },
+            "a group not within one box and one line" },
+        { "GroupWeaklyLinkedOutOfSight", "GroupedAICThroughABoxLineGroup",
+            [](InferenceGraph& g) {
+                g.nodes[2].cells = { static_cast<std::uint8_t>(test::cellNamed("r7c4")) };
+                g.nodes[2].unit = {};
+            },
+            "r1c5 does not see r7c4" },
+    };
+}
+
+class PlantedGraphFault : public ::testing::TestWithParam<PlantedFault>
+{
+};
+
+TEST_P(PlantedGraphFault, IsNamedByTheVerifier)
+{
+    const PlantedFault& c = GetParam();
+    const std::vector<Found> found = foundCases();
+    const auto fixture
+        = std::find_if(found.begin(), found.end(), [&](const Found& f) { return f.name == c.fixture; });
+    ASSERT_NE(fixture, found.end()) << c.fixture;
+    std::optional<Deduction> deduction = fixture->technique->find(human::PositionAnalysis(fixture->position));
+    ASSERT_TRUE(deduction.has_value());
+    ASSERT_EQ(test::graphFault(fixture->position, *deduction), "");
+    c.plant(deduction->graph);
+    const std::string fault = test::graphFault(fixture->position, *deduction);
+    EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PlantedGraphFault, ::testing::ValuesIn(plantedFaults()),
+    [](const ::testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.name); });
 
 struct NotFound
 {
@@ -293,6 +391,16 @@ std::vector<NotFound> notFoundCases()
         { "SimpleColouringNoCellSeesBoth", &SimpleColouring,
             positionFrom(Empty, { "r2345689c1:-2", "r7c2346789:-2", "r1245689c5:-2", "r1c46 r3c23:-2" }) },
         { "XYChainBroken", &XYChain, positionFrom(Empty, { "r1c1:12", "r1c6:23", "r5c6:34", "r5c9:15" }) },
+        { "AICSevenThriceInColumn9", &AIC,
+            positionFrom(Empty, { "r2346789c1:-4", "r5c1:46", "r5c2345678:-6", "r5c9:67", "r234689c9:-7" }) },
+        { "NiceLoopOpenInRow9", &NiceLoop,
+            positionFrom(Empty,
+                { "r1c2346789:-4", "r5c1234678:-4", "r9c234567:-4", "r2468c1:-4", "r2346789c5:-4",
+                    "r23468c9:-4" }) },
+        { "GroupedAICGroupNotAloneInItsBox", &GroupedAIC,
+            positionFrom(Empty, { "r2345678c1:-4", "r2c56 r3c46:-4" }) },
+        { "ALSXZWithoutRestrictedCommon", &ALSXZ,
+            positionFrom(Empty, { "r1c1:12", "r1c2:123", "r4c1:14", "r5c1:34" }) },
     };
 }
 
@@ -313,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, HumanTechniqueNotFound, ::testing::ValuesIn(n
 TEST(HumanTechniqueTable, ListsEveryTechniqueTheHintLooksForOnceInDifficultyOrder)
 {
     const auto table = human::humanTechniques();
-    ASSERT_EQ(table.size(), 20u);
+    ASSERT_EQ(table.size(), 24u);
     std::set<std::string_view> names;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const TechniqueInfo& technique = *table[i];

@@ -44,9 +44,14 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, Rate,
         RatingCase { "naked_triple",
             "1.....3.8.7.4..............2.3.1...........958.........5.6...7.....8.2...4.......",
             "Naked Triple 3.6 unique" },
-        // top95 no. 7: beyond every technique of the ladder.
-        RatingCase { "trial",
+        // top95 no. 7: a chain through a group or an almost locked set,
+        // its score grown with its length.
+        RatingCase { "grouped_aic",
             "6.2.5.........3.4..........43...8....1....2........7..5..27...........81...6.....",
+            "Grouped AIC 7.4 unique" },
+        // top95 no. 12: beyond every technique of the ladder.
+        RatingCase { "trial",
+            ".6.5.1.9.1...9..539....7....4.8...7.......5.8.817.5.3.....5.2............76..8...",
             "Trial 9.0 unique" },
         RatingCase { "solved",
             "534678912672195348198342567859761423426853791713924856961537284287419635345286179",
@@ -59,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, Rate,
 
 // Every rung climbed, over whole collections: each deduction valid by the
 // verifier on the grid before it, each change true of the solution, each change on an empty cell holding that
-// candidate; the rating's hardest technique is the one of highest score among those used.
+// candidate; the rating's score is the highest of the deductions' own scores (a chain's grows with its
+// length, so a technique of a lower base score may be the hardest), and its hardest technique is the one
+// of that deduction.
 TEST(RateCollections, EveryChangeIsTrueOfTheSolution)
 {
     for (const char* collection : { "top95.txt", "top1465.txt", "sudoku17-first1000.txt" }) {
@@ -71,8 +78,16 @@ TEST(RateCollections, EveryChangeIsTrueOfTheSolution)
             const SolutionCount count = countSolutions(board);
             ASSERT_EQ(count.kind, SolutionKind::Unique) << collection << " " << i + 1;
             int changes = 0;
+            int highest = 0;
+            std::vector<const TechniqueInfo*> hardest;
             const Rating rating = ratePuzzle(puzzles[i], [&](const Grid& before, const Deduction& deduction) {
                 ASSERT_EQ(test::deductionFault(before, deduction), "") << deductionText(deduction);
+                if (scoreOf(deduction) > highest)
+                    hardest.clear();
+                if (scoreOf(deduction) >= highest) {
+                    highest = scoreOf(deduction);
+                    hardest.push_back(deduction.technique);
+                }
                 for (const Change& change : deduction.changes) {
                     ++changes;
                     const int truth = count.solution[static_cast<std::size_t>(change.cell - 1)] - '0';
@@ -86,8 +101,11 @@ TEST(RateCollections, EveryChangeIsTrueOfTheSolution)
             });
             // A ladder stuck at once has climbed nothing: that is a trial.
             ASSERT_TRUE(changes > 0 || rating.needsTrial) << collection << " " << i + 1;
-            for (const TechniqueInfo* used : rating.used)
-                ASSERT_LE(used->score, rating.hardest->score);
+            if (!rating.needsTrial) {
+                ASSERT_EQ(rating.score, highest) << collection << " " << i + 1;
+                ASSERT_NE(std::find(hardest.begin(), hardest.end(), rating.hardest), hardest.end())
+                    << collection << " " << i + 1;
+            }
         }
     }
 }
