@@ -7,18 +7,22 @@
 //   techniques_bench
 // prints per collection: puzzles per second, the share solved without a
 // trial, and the median and slowest time of one search for the simplest
-// deduction at a stuck point.
+// deduction at a stuck point; then, per technique taken, how long the proofs
+// a person must follow are: the median and longest number of nodes of its
+// graph (a chain's), else of the cells of its pattern.
 
 #include "bench_support.h"
 #include "grid.h"
 #include "grid_singles.h"
 #include "puzzle_collection.h"
 #include "state_position.h"
+#include "technique_registry.h"
 #include "techniques/technique_table.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,7 @@ int main()
     for (const char* collection : { "top95.txt", "top1465.txt", "sudoku17-first1000.txt" }) {
         const std::vector<std::string> puzzles = sudoku::loadPuzzleCollection(SUDOKU_PUZZLE_DIR, collection);
         std::vector<double> searchMillis;
+        std::map<int, std::vector<double>> lengths; // by the technique's place in the registry
         int solved = 0;
         const Clock::time_point start = Clock::now();
         for (const std::string& puzzle : puzzles) {
@@ -49,6 +54,9 @@ int main()
                     std::chrono::duration<double, std::milli>(Clock::now() - before).count());
                 if (!deduction)
                     break;
+                lengths[sudoku::techniqueOrder(*deduction->technique)].push_back(
+                    static_cast<double>(deduction->graph.empty() ? sudoku::patternCells(*deduction).size()
+                                                                 : deduction->graph.size()));
                 sudoku::applyDeduction(position, *deduction);
                 for (const sudoku::Change& change : deduction->changes) {
                     if (change.kind == sudoku::Change::Kind::Placement)
@@ -62,6 +70,12 @@ int main()
             collection, puzzles.size(), static_cast<double>(puzzles.size()) / seconds,
             100.0 * solved / static_cast<double>(puzzles.size()),
             sudoku::bench::percentile(searchMillis, 0.5), sudoku::bench::percentile(searchMillis, 1.0));
+        for (const auto& [order, values] : lengths) {
+            std::printf("    %-20s %5zu taken  length median %.0f, longest %.0f\n",
+                std::string(sudoku::techniqueRegistry()[static_cast<std::size_t>(order)]->name).c_str(),
+                values.size(), sudoku::bench::percentile(values, 0.5),
+                sudoku::bench::percentile(values, 1.0));
+        }
     }
     return 0;
 }

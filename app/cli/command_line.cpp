@@ -121,7 +121,7 @@ Reads puzzles as 'check' does (one 81-character line each, or grids), from
 FILE, or from standard input when FILE is missing or "-", and works each
 from its givens with the helper's techniques, simplest first: the singles,
 the solving loop's own techniques, then the human techniques of the hint
-(Claiming, X-Wing, ..., XY-Chain). One line per puzzle on standard output:
+(Claiming, X-Wing, ..., Grouped X-Chain). One line per puzzle on standard output:
 the puzzle's 81 cells ('.' for an empty one), the hardest technique it
 needed (or "Trial" when the techniques got stuck before the board was
 solved, "Givens" when nothing was needed), its score on the explainer

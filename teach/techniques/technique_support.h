@@ -272,8 +272,45 @@ std::optional<Deduction> findNakedSubset(
 // `size` digits of one unit that together lie in only `size` cells.
 std::optional<Deduction> findHiddenSubset(
     const PositionAnalysis& grid, int size, const TechniqueInfo& technique);
-// A digit that lies in `size` rows only in `size` columns, or the other way round.
-std::optional<Deduction> findFish(const PositionAnalysis& grid, int size, const TechniqueInfo& technique);
+// What a fish may have besides its base and cover lines.
+enum class Fins : std::uint8_t {
+    None, // every place of the digit in the base lines lies in a cover line
+    Finned, // the rest (the fins) lie in one box, and each base line keeps two places in the covers
+    Sashimi, // the same, but some base line keeps only one place in the covers
+};
+
+// A digit that lies in `size` rows only in `size` columns, or the other way
+// round; with fins, only in those columns or in the fins, all in one box (a
+// cell in the covers that sees every fin loses the digit). units: base lines,
+// then cover lines; cells: every place of the digit in the base lines, fins
+// included. The first such fish in the order digit, rows before columns,
+// base lines, covers.
+std::optional<Deduction> findFish(
+    const PositionAnalysis& grid, int size, const TechniqueInfo& technique, Fins fins = Fins::None);
+// The fins of a fish's deduction: its cells in none of its cover lines.
+std::vector<int> fishFins(const Deduction& d);
+// "in rows 2 and 6, 4 lies only in columns 3 and 7, besides the fin r2c9 in box 3".
+std::string finnedFishReason(const Deduction& d);
+
+// A single-digit chain: nodes of one digit (a candidate, or a group: the
+// digit's places where a box meets a line), each linked to the one before
+// it, strongly (the two are the digit's only places in a unit) and weakly
+// (both lie in one unit) by turns, starting and ending with a strong link.
+// One of its two ends holds the digit, so a cell that sees every cell of
+// both ends loses it. The shortest such chain of at least four nodes (one
+// group at least when `grouped`, else candidates only), the first of that
+// length in the order digit, first node; nothing when none removes a
+// candidate. graph: the nodes, the first the premise (off), then on and off
+// by turns; score: the chain's.
+std::optional<Deduction> findDigitChain(
+    const PositionAnalysis& grid, const TechniqueInfo& technique, bool grouped);
+// "7 r1c1=r1c8-r5c8=r5c5, so r1c1 or r5c5 holds 7": the chain of a
+// single-digit deduction's graph, '=' a strong link and '-' a weak one.
+std::string digitChainText(const Deduction& d);
+// A node of one digit: a candidate node for one cell, else a group node.
+Inference digitNode(const CellSet& cells, int digit, bool on, LinkKind link, int from, int unit);
+// The chain techniques' scores: `base` and what their length adds.
+int chainScore(int base, int nodes);
 
 // "in box 1, 6 lies only in r1c1 and r1c3, both in row 1": the reason of Pointing
 // and Claiming (units: the unit the digit is looked at in, then the other).

@@ -33,6 +33,15 @@ extern const TechniqueInfo HiddenQuad;
 extern const TechniqueInfo BugPlusOne;
 extern const TechniqueInfo SimpleColouring; // colour trap and colour wrap
 extern const TechniqueInfo XYChain;
+extern const TechniqueInfo EmptyRectangle;
+extern const TechniqueInfo FinnedXWing; // fins in one box
+extern const TechniqueInfo SashimiXWing; // a base line with one place in the covers
+extern const TechniqueInfo FinnedSwordfish;
+extern const TechniqueInfo SashimiSwordfish;
+extern const TechniqueInfo FinnedJellyfish;
+extern const TechniqueInfo SashimiJellyfish;
+extern const TechniqueInfo XChain; // shortest first
+extern const TechniqueInfo GroupedXChain; // with box-line groups
 extern const TechniqueInfo AIC; // alternating inference chain of candidates
 extern const TechniqueInfo NiceLoop; // continuous and discontinuous
 extern const TechniqueInfo ALSXZ; // singly and doubly linked

@@ -379,12 +379,10 @@ std::string setNodeFault(const Grid& p, const Inference& node)
     return {};
 }
 
-// The link into a node when it, or the node it comes from, is a group or
-// an almost locked set.
-//  - strong inside a set: the same set, from one of its digits (kept out)
-//    to another (then held);
-//  - strong between groups and candidates: their cells with the digit
-//    are all the digit's places in the link's unit, the two apart;
+// The link into a node when it, or the node it comes from, is an almost
+// locked set.
+//  - strong only inside a set: the same set, from one of its digits (kept
+//    out) to another (then held);
 //  - weak: one digit, the two nodes' cells with it apart, and each of the
 //    one seeing each of the other.
 std::string setLinkFault(const Grid& p, const Inference& from, const Inference& node)
@@ -411,18 +409,8 @@ std::string setLinkFault(const Grid& p, const Inference& from, const Inference& 
     };
     if (node.unit.kind != UnitKind::None && (!inLinkUnit(a) || !inLinkUnit(b)))
         return "a link by " + unitName(node.unit) + " whose nodes are not both in it";
-    if (node.link == LinkKind::Strong) {
-        if (from.kind == NodeKind::AlmostLockedSet || node.kind == NodeKind::AlmostLockedSet)
-            return "a strong link into or out of an almost locked set";
-        if (node.unit.kind == UnitKind::None)
-            return "a strong link that names no unit";
-        std::vector<int> both = a;
-        both.insert(both.end(), b.begin(), b.end());
-        std::sort(both.begin(), both.end());
-        if (placesOf(p, node.unit, node.digit) != both)
-            return "not the digit's only places in " + unitName(node.unit);
-        return {};
-    }
+    if (node.link == LinkKind::Strong)
+        return "a strong link into or out of an almost locked set";
     for (const int x : a) {
         for (const int y : b) {
             if (!arePeers(x, y))
@@ -479,7 +467,9 @@ std::string deductionFault(const Grid& before, const Deduction& d)
         if (!valid)
             return named(change) + " does not follow from the candidates before it";
     }
-    return patternFault(before, d);
+    if (std::string fault = patternFault(before, d); !fault.empty())
+        return fault;
+    return fishFault(before, d);
 }
 
 std::string proofFault(const Grid& before, const Deduction& d)
@@ -541,6 +531,38 @@ std::string proofFault(const Grid& before, const Deduction& d)
     return {};
 }
 
+namespace {
+
+// A node's cells, ascending.
+std::vector<int> nodeCells(const Inference& node)
+{
+    std::vector<int> cells(node.cells.begin(), node.cells.end());
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+bool allIn(Unit unit, const std::vector<int>& cells)
+{
+    return std::all_of(cells.begin(), cells.end(), [&](int cell) { return inUnit(unit, cell); });
+}
+
+// A group: two or more cells of one box that share a row or a column.
+bool isGroup(const std::vector<int>& cells)
+{
+    if (cells.size() < 2)
+        return false;
+    const int first = cells.front() - 1;
+    const bool oneBox
+        = std::all_of(cells.begin(), cells.end(), [&](int cell) { return boxOf(cell - 1) == boxOf(first); });
+    const bool oneRow
+        = std::all_of(cells.begin(), cells.end(), [&](int cell) { return (cell - 1) / 9 == first / 9; });
+    const bool oneColumn
+        = std::all_of(cells.begin(), cells.end(), [&](int cell) { return (cell - 1) % 9 == first % 9; });
+    return oneBox && (oneRow || oneColumn);
+}
+
+} // namespace
+
 std::string graphFault(const Grid& before, const Deduction& d)
 {
     const InferenceGraph& graph = d.graph;
@@ -550,9 +572,10 @@ std::string graphFault(const Grid& before, const Deduction& d)
             + std::to_string(node.digit) + "): ";
         if (node.link == LinkKind::Forced)
             return {};
+        // Links into and out of almost locked sets are judged apart.
         const bool fromSet = node.from >= 0 && static_cast<std::size_t>(node.from) < i
-            && isSetNode(graph[static_cast<std::size_t>(node.from)]);
-        if (isSetNode(node) || fromSet) {
+            && graph[static_cast<std::size_t>(node.from)].kind == NodeKind::AlmostLockedSet;
+        if (node.kind == NodeKind::AlmostLockedSet || fromSet) {
             if (isSetNode(node)) {
                 if (const std::string fault = setNodeFault(before, node); !fault.empty())
                     return at + fault;
@@ -576,11 +599,18 @@ std::string graphFault(const Grid& before, const Deduction& d)
                 return at + "a weak link from a true node to a true node";
             continue;
         }
-        if (node.kind != NodeKind::Candidate)
+        if (node.kind != NodeKind::Candidate && node.kind != NodeKind::Group)
             return at + "a kind of node the verifier cannot judge";
-        const int cell = node.cell();
-        if (node.cells.size() != 1 || !before.isEmpty(cell) || !before.hasCandidate(cell, node.digit))
-            return at + "not a candidate of an empty cell";
+        const std::vector<int> cells = nodeCells(node);
+        if (node.kind == NodeKind::Candidate ? cells.size() != 1 : !isGroup(cells))
+            return at
+                + (node.kind == NodeKind::Candidate ? "a candidate node of more than one cell"
+                                                    : "a group not within one box and one line");
+        for (const int cell : cells) {
+            if (cell < 1 || cell > CellCount || !before.isEmpty(cell)
+                || !before.hasCandidate(cell, node.digit))
+                return at + cellName(cell) + " is not a candidate of an empty cell";
+        }
         if (node.link == LinkKind::Premise) {
             if (node.from != -1)
                 return at + "a premise that comes from a node";
@@ -589,29 +619,89 @@ std::string graphFault(const Grid& before, const Deduction& d)
         if (node.from < 0 || static_cast<std::size_t>(node.from) >= i)
             return at + "a link from no earlier node";
         const Inference& from = graph[static_cast<std::size_t>(node.from)];
-        const bool sameCell = from.cell() == cell;
+        const std::vector<int> fromCells = nodeCells(from);
+        const int cell = node.cell();
         if (node.unit.kind == UnitKind::None) {
-            if (!sameCell || from.digit == node.digit)
+            if (node.kind != NodeKind::Candidate || from.kind != NodeKind::Candidate || from.cell() != cell
+                || from.digit == node.digit)
                 return at + "a link within a cell that joins no two digits of one cell";
             if (node.link == LinkKind::Strong
                 && before.candidatesOf(cell) != (bitOf(from.digit) | bitOf(node.digit)))
                 return at + "a strong link in a cell that holds more than its two digits";
         } else {
-            if (sameCell || from.digit != node.digit || !inUnit(node.unit, cell)
-                || !inUnit(node.unit, from.cell()))
+            // Two nodes of one digit in the unit, sharing no cell.
+            std::vector<int> both = fromCells;
+            both.insert(both.end(), cells.begin(), cells.end());
+            std::sort(both.begin(), both.end());
+            if (from.digit != node.digit || !allIn(node.unit, both)
+                || std::adjacent_find(both.begin(), both.end()) != both.end())
                 return at + "a link by " + unitName(node.unit)
                     + " that joins no two places of one digit there";
-            if (node.link == LinkKind::Strong) {
-                std::vector<int> pair { from.cell(), cell };
-                std::sort(pair.begin(), pair.end());
-                if (placesOf(before, node.unit, node.digit) != pair)
-                    return at + "not the digit's only two places in " + unitName(node.unit);
-            }
+            // Strong: together they are every place of the digit there.
+            if (node.link == LinkKind::Strong && placesOf(before, node.unit, node.digit) != both)
+                return at + "not the digit's only places in " + unitName(node.unit);
         }
         if (node.link == LinkKind::Strong && node.on == from.on)
             return at + "a strong link between nodes of the same truth";
         if (node.link == LinkKind::Weak && from.on && node.on)
             return at + "a weak link from a true node to a true node";
+    }
+    return {};
+}
+
+std::string fishFault(const Grid& before, const Deduction& d)
+{
+    if (d.technique == nullptr || d.technique->family != Family::Fish || d.byLoop)
+        return {};
+    const std::size_t size = d.units.size() / 2;
+    if (size < 2 || d.units.size() != 2 * size || d.digits.size() != 1)
+        return "not a fish's base and cover lines";
+    const int digit = d.digits[0];
+    const std::vector<Unit> base(d.units.begin(), d.units.begin() + static_cast<std::ptrdiff_t>(size));
+    const std::vector<Unit> cover(d.units.begin() + static_cast<std::ptrdiff_t>(size), d.units.end());
+    const UnitKind baseKind = base[0].kind;
+    if ((baseKind != UnitKind::Row && baseKind != UnitKind::Column)
+        || std::any_of(base.begin(), base.end(), [&](Unit u) { return u.kind != baseKind; })
+        || std::any_of(cover.begin(), cover.end(),
+            [&](Unit u) { return u.kind != (baseKind == UnitKind::Row ? UnitKind::Column : UnitKind::Row); }))
+        return "base lines of one kind and cover lines of the other are needed";
+    const auto inAny = [](const std::vector<Unit>& units, int cell) {
+        return std::any_of(units.begin(), units.end(), [&](Unit u) { return inUnit(u, cell); });
+    };
+    // Every place of the digit in the base lines lies in a cover or is a fin.
+    std::vector<int> fins;
+    bool oneInCovers = false;
+    for (const Unit line : base) {
+        int body = 0;
+        for (const int place : placesOf(before, line, digit)) {
+            if (inAny(cover, place)) {
+                ++body;
+                continue;
+            }
+            if (std::find(d.cells.begin(), d.cells.end(), place) == d.cells.end())
+                return cellName(place) + " holds the digit in a base line, outside the covers, and is no fin";
+            fins.push_back(place);
+        }
+        if (body == 0)
+            return unitName(line) + " has no place in the covers";
+        oneInCovers = oneInCovers || body == 1;
+    }
+    if (oneInCovers != d.technique->name.starts_with("Sashimi"))
+        return oneInCovers ? "a base line keeps one place in the covers: a sashimi fish"
+                           : "every base line keeps two places in the covers: no sashimi fish";
+    const bool finned = d.technique->name.starts_with("Finned") || d.technique->name.starts_with("Sashimi");
+    if (fins.empty() == finned)
+        return finned ? "a finned fish without a fin" : "a fish with a fin";
+    for (const int fin : fins) {
+        if (boxOf(fin - 1) != boxOf(fins[0] - 1))
+            return "the fin " + cellName(fin) + " is not in the box of " + cellName(fins[0]);
+    }
+    for (const Change& change : d.changes) {
+        const bool seesFins
+            = std::all_of(fins.begin(), fins.end(), [&](int fin) { return arePeers(fin, change.cell); });
+        if (change.kind != Change::Kind::Elimination || change.digit != digit || !inAny(cover, change.cell)
+            || inAny(base, change.cell) || !seesFins)
+            return named(change) + " is not a cover's cell outside the base lines that sees every fin";
     }
     return {};
 }

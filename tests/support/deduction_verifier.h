@@ -46,13 +46,24 @@ std::string proofFault(const Grid& before, const Deduction& deduction);
 // position it was found on: every strong link a conjugate pair or a
 // bivalue cell, every weak link two candidates that cannot both hold, the
 // truth of the nodes alternating as the links say, each link from an
-// earlier node. A group node must be the digit's candidates in one box and
-// one line, an almost locked set node n empty cells of one unit holding
-// n + 1 digits; a link into or out of either: strong inside one set (from
-// one of its digits, false, to another, true) or between nodes that hold
-// all the digit's places in the link's unit, weak between nodes of one
-// digit whose cells with it all see each other. "" when every link holds,
-// or when the graph is a proof (see proofFault) or empty.
+// earlier node. "" when every link holds, or when the graph is a proof (see
+// proofFault) or empty.
+// A group node is two or more cells of one box in one line; a link by a
+// unit joins two nodes of one digit there sharing no cell, and a strong one
+// two that are together every place of the digit in the unit.
+// An almost locked set node must be n empty cells of one unit holding
+// n + 1 digits; a link into or out of one: strong inside the set (from one
+// of its digits, false, to another, true), weak between nodes of one digit
+// whose cells with it all see each other (a group there as above).
 std::string graphFault(const Grid& before, const Deduction& deduction);
+// What is wrong with a fish found by the hint (X-Wing, Swordfish, Jellyfish,
+// finned and sashimi): its units the base lines, then as many cover lines of
+// the other kind; every place of the digit in the base lines in a cover or
+// a fin (a cell of the pattern outside the covers), the fins in one box (a
+// finned or sashimi fish has one, a plain fish none), a sashimi fish's base
+// line with one place in the covers, and each change the digit removed from
+// a cover's cell outside the base lines that sees every fin. "" for a
+// deduction of another family.
+std::string fishFault(const Grid& before, const Deduction& deduction);
 
 } // namespace sudoku::test

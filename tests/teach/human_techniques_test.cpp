@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace sudoku {
@@ -65,6 +66,7 @@ struct Found
     std::string changed; // the changed cells
     std::string pattern; // patternCells
     std::string units;
+    int score = 0; // the deduction's own, when it has one (a chain's grows with its length)
 };
 
 void PrintTo(const Found& found, std::ostream* os)
@@ -178,33 +180,85 @@ std::vector<Found> foundCases()
             "r1c9-1, r5c1-1 XY-Chain: if r1c1 is not 1 it is 2, then r1c6 is 3, r5c6 is 4 and r5c9 is 1; "
             "so r1c1 or r5c9 is 1",
             "r1c9 r5c1", "r1c1 r1c6 r5c6 r5c9", "" },
+        // Box 5 holds 3 only in row 4 and column 6; column 2 only in r4c2 and r8c2.
+        { "EmptyRectangleInBox5", &EmptyRectangle, positionFrom(Empty, { "r56c45:-3", "r1235679c2:-3" }),
+            "r8c6-3 Empty Rectangle: in box 5, 3 lies only in row 4 and column 6; 3 "
+            "r8c2=r4c2-r4c456=r56c6, so r8c2 or r56c6 holds 3",
+            "r8c6", "r4c2 r4c4 r4c5 r4c6 r5c6 r6c6 r8c2", "box 5, row 4, column 6, column 2", 66 },
+        // The same with the pair in a row: row 2 holds 8 only in r2c1 and r2c6.
+        { "EmptyRectangleWithAPairInARow", &EmptyRectangle,
+            positionFrom(Empty, { "r45c45:-8", "r2c2345789:-8" }),
+            "r6c1-8 Empty Rectangle: in box 5, 8 lies only in row 6 and column 6; 8 "
+            "r2c1=r2c6-r456c6=r6c45, so r2c1 or r6c45 holds 8",
+            "r6c1", "r2c1 r2c6 r4c6 r5c6 r6c4 r6c5 r6c6", "box 5, row 6, column 6, row 2", 66 },
+        // The X-Wing of rows 2 and 6 in columns 3 and 7, with fins r6c89 in box 6.
+        { "FinnedXWingInRows", &FinnedXWing, positionFrom(Empty, { "r2c1245689:-4", "r6c12456:-4" }),
+            "r4c7-4, r5c7-4 Finned X-Wing: in rows 2 and 6, 4 lies only in columns 3 and 7, besides the "
+            "fins r6c89 in box 6",
+            "r4c7 r5c7", "r2c3 r2c7 r6c3 r6c7 r6c8 r6c9", "row 2, row 6, column 3, column 7", 66 },
+        // Row 6 keeps only r6c3 of the corners.
+        { "SashimiXWingInRows", &SashimiXWing, positionFrom(Empty, { "r2c1245689:-4", "r6c124567:-4" }),
+            "r4c7-4, r5c7-4 Sashimi X-Wing: in rows 2 and 6, 4 lies only in columns 3 and 7, besides the "
+            "fins r6c89 in box 6",
+            "r4c7 r5c7", "r2c3 r2c7 r6c3 r6c8 r6c9", "row 2, row 6, column 3, column 7", 66 },
+        { "FinnedSwordfishInRows", &FinnedSwordfish,
+            positionFrom(Empty, { "r1c1346789:-6", "r5c1234679:-6", "r9c134567:-6" }),
+            "r7c8-6, r8c8-6 Finned Swordfish: in rows 1, 5 and 9, 6 lies only in columns 2, 5 and 8, "
+            "besides the fin r9c9 in box 9",
+            "r7c8 r8c8", "r1c2 r1c5 r5c5 r5c8 r9c2 r9c8 r9c9",
+            "row 1, row 5, row 9, column 2, column 5, column 8", 67 },
+        // Row 5 keeps only r5c5 in the covers, and its fin r5c8 stands in box 6.
+        { "SashimiSwordfishInRows", &SashimiSwordfish,
+            positionFrom(Empty, { "r1c1346789:-6", "r5c1234679:-6", "r9c1345678:-6" }),
+            "r4c9-6, r6c9-6 Sashimi Swordfish: in rows 1, 5 and 9, 6 lies only in columns 2, 5 and 9, "
+            "besides the fin r5c8 in box 6",
+            "r4c9 r6c9", "r1c2 r1c5 r5c5 r5c8 r9c2 r9c9", "row 1, row 5, row 9, column 2, column 5, column 9",
+            67 },
+        { "FinnedJellyfishInRows", &FinnedJellyfish,
+            positionFrom(Empty, { "r1c2356789:-9", "r3c1235789:-9", "r6c1234578:-9", "r8c345678:-9" }),
+            "r7c1-9, r9c1-9 Finned Jellyfish: in rows 1, 3, 6 and 8, 9 lies only in columns 1, 4, 6 and 9, "
+            "besides the fin r8c2 in box 7",
+            "r7c1 r9c1", "r1c1 r1c4 r3c4 r3c6 r6c6 r6c9 r8c1 r8c2 r8c9",
+            "row 1, row 3, row 6, row 8, column 1, column 4, column 6, column 9", 68 },
+        { "SashimiJellyfishInRows", &SashimiJellyfish,
+            positionFrom(Empty, { "r1c2356789:-9", "r3c1235789:-9", "r6c1234578:-9", "r8c1345678:-9" }),
+            "r2c2-9 Sashimi Jellyfish: in rows 1, 3, 6 and 8, 9 lies only in columns 2, 4, 6 and 9, besides "
+            "the fin r1c1 in box 1",
+            "r2c2", "r1c1 r1c4 r3c4 r3c6 r6c6 r6c9 r8c2 r8c9",
+            "row 1, row 3, row 6, row 8, column 2, column 4, column 6, column 9", 68 },
+        // Rows 1, 5 and 9 hold 7 twice each; columns 8 and 4 join them.
+        { "XChainOfSixNodes", &XChain,
+            positionFrom(Empty, { "r1c2345679:-7", "r5c1235679:-7", "r9c1356789:-7" }),
+            "r2c2-7, r3c2-7, r7c1-7, r8c1-7 X-Chain: 7 r1c1=r1c8-r5c8=r5c4-r9c4=r9c2, so r1c1 or r9c2 "
+            "holds 7",
+            "r2c2 r3c2 r7c1 r8c1", "r1c1 r1c8 r5c4 r5c8 r9c2 r9c4", "", 67 },
+        { "GroupedXChainThroughBox3", &GroupedXChain,
+            positionFrom(Empty, { "r2c234569:-5", "r1245679c9:-5" }),
+            "r8c1-5 Grouped X-Chain: 5 r2c1=r2c78-r3c9=r8c9, so r2c1 or r8c9 holds 5", "r8c1",
+            "r2c1 r2c7 r2c8 r3c9 r8c9", "", 66 },
         { "AICThroughTwoCellsOfTwoDigits", &AIC,
             positionFrom(Empty, { "r2346789c1:-4", "r5c1:46", "r5c2345678:-6", "r5c9:67", "r2346789c9:-7" }),
             "r1c1-7, r1c9-4 AIC: if r1c1 is not 4, then r5c1 is 4, r5c1 is not 6, r5c9 is 6, r5c9 is not 7, "
             "r1c9 is 7; so r1c1 is 4 or r1c9 is 7",
-            "r1c1 r1c9", "r5c1 r5c9", "" },
+            "r1c1 r1c9", "r5c1 r5c9", "", 71 },
         { "NiceLoopContinuous", &NiceLoop,
             positionFrom(Empty,
                 { "r1c2346789:-4", "r5c1234678:-4", "r9c2345678:-4", "r2468c1:-4", "r2346789c5:-4",
                     "r23468c9:-4" }),
             "r3c1-4, r7c1-4, r7c9-4 Nice Loop: if r1c1 is not 4, then r1c5 is 4, r5c5 is not 4, r5c9 is 4, "
             "r9c9 is not 4, r9c1 is 4, r1c1 is not 4 again: the loop runs both ways round, so each of its "
-            "weak "
-            "links holds one true candidate, and a candidate that sees both of one loses",
-            "r3c1 r7c1 r7c9", "r1c1 r1c5 r5c5 r5c9 r9c1 r9c9", "" },
+            "weak links holds one true candidate, and a candidate that sees both of one loses",
+            "r3c1 r7c1 r7c9", "r1c1 r1c5 r5c5 r5c9 r9c1 r9c9", "", 72 },
         { "GroupedAICThroughABoxLineGroup", &GroupedAIC,
             positionFrom(Empty, { "r2345678c1:-4", "r2c456 r3c46:-4" }),
             "r9c5-4 Grouped AIC: if r3c5 is not 4, then 4 is in r1c456, r1c1 is not 4, r9c1 is 4; so r3c5 is "
-            "4 or "
-            "r9c1 is 4",
-            "r9c5", "r1c1 r1c4 r1c5 r1c6 r3c5 r9c1", "" },
+            "4 or r9c1 is 4",
+            "r9c5", "r1c1 r1c4 r1c5 r1c6 r3c5 r9c1", "", 71 },
         { "ALSXZSinglyLinked", &ALSXZ, positionFrom(Empty, { "r1c1:12", "r1c2:23", "r4c1:14", "r5c1:34" }),
             "r2c1-3, r3c1-3, r4c2-3, r5c2-3, r6c2-3 ALS-XZ: r1c2 and r145c1 are almost locked sets, each of "
-            "one "
-            "cell fewer than its digits; every 2 of the one sees every 2 of the other, so they cannot both "
-            "hold "
-            "2, and one of them is locked without it and holds 3; so 3 is in r1c2 or in r145c1",
-            "r2c1 r3c1 r4c2 r5c2 r6c2", "r1c1 r1c2 r4c1 r5c1", "row 1, column 1" },
+            "one cell fewer than its digits; every 2 of the one sees every 2 of the other, so they cannot "
+            "both hold 2, and one of them is locked without it and holds 3; so 3 is in r1c2 or in r145c1",
+            "r2c1 r3c1 r4c2 r5c2 r6c2", "r1c1 r1c2 r4c1 r5c1", "row 1, column 1", 70 },
     };
 }
 
@@ -222,6 +276,12 @@ TEST_P(HumanTechniqueFound, GivesItsLineCellsAndUnits)
     EXPECT_EQ(changedCells(*deduction), sortedCells(c.changed));
     EXPECT_EQ(patternCells(*deduction), sortedCells(c.pattern));
     EXPECT_EQ(unitsText(deduction->units), c.units);
+    EXPECT_EQ(scoreOf(*deduction), c.score != 0 ? c.score : c.technique->score);
+    // Its changes follow from the candidates (a technique that assumes one
+    // solution is judged over the collections, where the counter proves it).
+    if (!c.technique->assumesUniqueness) {
+        EXPECT_EQ(test::deductionFault(c.position, *deduction), "");
+    }
 }
 
 // A chain's graph holds link by link on its position, and the verifier sees
@@ -244,76 +304,142 @@ TEST_P(HumanTechniqueFound, ItsGraphHoldsLinkByLink)
 INSTANTIATE_TEST_SUITE_P(Fixtures, HumanTechniqueFound, ::testing::ValuesIn(foundCases()),
     [](const ::testing::TestParamInfo<Found>& info) { return std::string(info.param.name); });
 
-// Faults planted in the graphs of found deductions with groups and almost
-// locked sets: the verifier names each one.
-struct PlantedFault
+const Found& foundCase(std::string_view name)
+{
+    static const std::vector<Found> cases = foundCases();
+    const auto found
+        = std::find_if(cases.begin(), cases.end(), [&](const Found& c) { return c.name == name; });
+    if (found == cases.end())
+        throw std::invalid_argument("no fixture " + std::string(name));
+    return *found;
+}
+
+Inference& nodeAt(Deduction& deduction, std::size_t i)
+{
+    return deduction.graph.nodes.at(i);
+}
+
+// A fault planted in a chain's graph: the verifier names it.
+struct PlantedChainFault
 {
     const char* name;
-    std::string_view fixture; // a Found case
-    void (*plant)(InferenceGraph& graph);
-    std::string_view fault; // part of what the verifier says
+    const char* fixture;
+    void (*plant)(Deduction&);
+    const char* fault;
 };
 
-void PrintTo(const PlantedFault& planted, std::ostream* os)
+void PrintTo(const PlantedChainFault& planted, std::ostream* os)
 {
     *os << planted.name;
 }
 
-std::vector<PlantedFault> plantedFaults()
-{
-    // ALSXZSinglyLinked: r1c2 without 3, holding 2; r145c1 without 2, holding 3.
-    // GroupedAICThroughABoxLineGroup: r3c5 off, r1c456 on, r1c1 off, r9c1 on.
-    return {
-        { "SetWithACellTooMany", "ALSXZSinglyLinked",
-            [](InferenceGraph& g) {
-                g.nodes[0].cells.push_back(static_cast<std::uint8_t>(test::cellNamed("r1c3")));
-            },
-            "not an almost locked set: 2 cells holding 9 digits" },
-        { "SetDigitsJoinedByAWeakLink", "ALSXZSinglyLinked",
-            [](InferenceGraph& g) { g.nodes[1].link = LinkKind::Weak; },
-            "a link inside an almost locked set that is not strong" },
-        { "StrongLinkBetweenTwoSets", "ALSXZSinglyLinked",
-            [](InferenceGraph& g) { g.nodes[2].link = LinkKind::Strong; },
-            "a strong link into or out of an almost locked set" },
-        { "SetHeldWithoutALink", "ALSXZSinglyLinked", [](InferenceGraph& g) { g.nodes[1].on = false; },
-            "a strong link not from a false node to a true node" },
-        { "GroupMissingACell", "GroupedAICThroughABoxLineGroup",
-            [](InferenceGraph& g) { g.nodes[1].cells.pop_back(); }, "not the digit's only places in box 2" },
-        { "GroupAcrossTwoBoxes", "GroupedAICThroughABoxLineGroup",
-            [](InferenceGraph& g) {
-                g.nodes[1].cells.push_back(static_cast<std::uint8_t>(test::cellNamed("r1c7")));
-            },
-            "a group not within one box and one line" },
-        { "GroupWeaklyLinkedOutOfSight", "GroupedAICThroughABoxLineGroup",
-            [](InferenceGraph& g) {
-                g.nodes[2].cells = { static_cast<std::uint8_t>(test::cellNamed("r7c4")) };
-                g.nodes[2].unit = {};
-            },
-            "r1c5 does not see r7c4" },
-    };
-}
-
-class PlantedGraphFault : public ::testing::TestWithParam<PlantedFault>
+class ChainFault : public ::testing::TestWithParam<PlantedChainFault>
 {
 };
 
-TEST_P(PlantedGraphFault, IsNamedByTheVerifier)
+TEST_P(ChainFault, TheVerifierNamesIt)
 {
-    const PlantedFault& c = GetParam();
-    const std::vector<Found> found = foundCases();
-    const auto fixture
-        = std::find_if(found.begin(), found.end(), [&](const Found& f) { return f.name == c.fixture; });
-    ASSERT_NE(fixture, found.end()) << c.fixture;
-    std::optional<Deduction> deduction = fixture->technique->find(human::PositionAnalysis(fixture->position));
+    const PlantedChainFault& c = GetParam();
+    const Found& fixture = foundCase(c.fixture);
+    std::optional<Deduction> deduction = fixture.technique->find(human::PositionAnalysis(fixture.position));
     ASSERT_TRUE(deduction.has_value());
-    ASSERT_EQ(test::graphFault(fixture->position, *deduction), "");
-    c.plant(deduction->graph);
-    const std::string fault = test::graphFault(fixture->position, *deduction);
-    EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+    ASSERT_EQ(test::graphFault(fixture.position, *deduction), "");
+    c.plant(*deduction);
+    EXPECT_EQ(test::graphFault(fixture.position, *deduction), c.fault);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, PlantedGraphFault, ::testing::ValuesIn(plantedFaults()),
-    [](const ::testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fixtures, ChainFault,
+    ::testing::Values(
+        // r4c456 without r4c4: the two groups leave a place of box 5 out.
+        PlantedChainFault { "EmptyRectangleGroupMissesACell", "EmptyRectangleInBox5",
+            [](Deduction& d) { std::erase(nodeAt(d, 2).cells, test::cellNamed("r4c4")); },
+            "node 3 (r5c6 3): not the digit's only places in box 5" },
+        // The weak link r1c8-r5c8 read as strong: column 8 holds 7 elsewhere.
+        PlantedChainFault { "XChainWeakLinkCalledStrong", "XChainOfSixNodes",
+            [](Deduction& d) { nodeAt(d, 2).link = LinkKind::Strong; },
+            "node 2 (r5c8 7): not the digit's only places in column 8" },
+        // The group r2c78 cut to r2c7: row 2 holds 5 in r2c8 as well.
+        PlantedChainFault { "GroupedXChainGroupMissesACell", "GroupedXChainThroughBox3",
+            [](Deduction& d) {
+                nodeAt(d, 1).kind = NodeKind::Candidate;
+                std::erase(nodeAt(d, 1).cells, test::cellNamed("r2c8"));
+            },
+            "node 1 (r2c7 5): not the digit's only places in row 2" },
+        // A group that spans two boxes is no group.
+        PlantedChainFault { "GroupedXChainGroupAcrossBoxes", "GroupedXChainThroughBox3",
+            [](Deduction& d) {
+                nodeAt(d, 1).cells.push_back(static_cast<std::uint8_t>(test::cellNamed("r2c5")));
+            },
+            "node 1 (r2c7 5): a group not within one box and one line" },
+        // The last strong link said to end in a false node.
+        PlantedChainFault { "EmptyRectangleStrongLinkToAFalseNode", "EmptyRectangleWithAPairInARow",
+            [](Deduction& d) { nodeAt(d, 3).on = false; },
+            "node 3 (r6c4 8): a strong link between nodes of the same truth" },
+        // ALS-XZ: r1c2 without 3 holds 2; r145c1 without 2 holds 3.
+        // r1c3 (all nine digits) added to r1c2: no almost locked set.
+        PlantedChainFault { "SetWithACellTooMany", "ALSXZSinglyLinked",
+            [](Deduction& d) {
+                nodeAt(d, 0).cells.push_back(static_cast<std::uint8_t>(test::cellNamed("r1c3")));
+            },
+            "node 0 (r1c2 3): not an almost locked set: 2 cells holding 9 digits" },
+        PlantedChainFault { "SetDigitsJoinedByAWeakLink", "ALSXZSinglyLinked",
+            [](Deduction& d) { nodeAt(d, 1).link = LinkKind::Weak; },
+            "node 1 (r1c2 2): a link inside an almost locked set that is not strong between two of its "
+            "digits" },
+        PlantedChainFault { "StrongLinkBetweenTwoSets", "ALSXZSinglyLinked",
+            [](Deduction& d) { nodeAt(d, 2).link = LinkKind::Strong; },
+            "node 2 (r1c1 2): a strong link into or out of an almost locked set" },
+        PlantedChainFault { "SetHoldsADigitWhileHoldingTheOther", "ALSXZSinglyLinked",
+            [](Deduction& d) { nodeAt(d, 0).on = true; },
+            "node 1 (r1c2 2): a strong link not from a false node to a true node" },
+        // Grouped AIC: r3c5 off, r1c456 on, r1c1 off, r9c1 on.
+        PlantedChainFault { "GroupedAICGroupMissesACell", "GroupedAICThroughABoxLineGroup",
+            [](Deduction& d) { std::erase(nodeAt(d, 1).cells, test::cellNamed("r1c6")); },
+            "node 1 (r1c4 4): not the digit's only places in box 2" }),
+    [](const ::testing::TestParamInfo<PlantedChainFault>& info) { return std::string(info.param.name); });
+
+class FinOutsideTheBox : public ::testing::TestWithParam<const char*>
+{
+};
+
+// A place of the digit in a base line, outside the covers and the fins' box,
+// passed off as one more fin: the fish no longer holds, and the verifier
+// says why.
+TEST_P(FinOutsideTheBox, TheVerifierCatchesIt)
+{
+    const Found& fixture = foundCase(GetParam());
+    std::optional<Deduction> deduction = fixture.technique->find(human::PositionAnalysis(fixture.position));
+    ASSERT_TRUE(deduction.has_value());
+    ASSERT_EQ(test::fishFault(fixture.position, *deduction), "");
+    const std::vector<int> fins = human::fishFins(*deduction);
+    ASSERT_FALSE(fins.empty());
+    const int digit = deduction->digits.at(0);
+    const std::size_t size = deduction->units.size() / 2;
+    const auto inCovers = [&](int cell) {
+        return std::any_of(deduction->units.begin() + static_cast<std::ptrdiff_t>(size),
+            deduction->units.end(), [&](Unit u) {
+                return u.kind == UnitKind::Row ? u.index == rowOf(cell) : u.index == columnOf(cell);
+            });
+    };
+    int stray = 0;
+    for (const int cell : unitCells(deduction->units.front())) {
+        if (stray == 0 && !inCovers(cell) && boxIndexOf(cell) != boxIndexOf(fins[0])
+            && !fixture.position.hasCandidate(cell, digit))
+            stray = cell;
+    }
+    ASSERT_NE(stray, 0);
+    Grid position = fixture.position;
+    position.candidates[stray - 1] |= digitBit(digit);
+    deduction->cells.push_back(static_cast<std::uint8_t>(stray));
+    EXPECT_EQ(test::fishFault(position, *deduction),
+        "the fin " + cellName(std::max(stray, fins[0])) + " is not in the box of "
+            + cellName(std::min(stray, fins[0])));
+    EXPECT_NE(test::deductionFault(position, *deduction), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FinOutsideTheBox,
+    ::testing::Values("FinnedXWingInRows", "SashimiXWingInRows", "FinnedSwordfishInRows",
+        "SashimiSwordfishInRows", "FinnedJellyfishInRows", "SashimiJellyfishInRows"));
 
 struct NotFound
 {
@@ -391,6 +517,37 @@ std::vector<NotFound> notFoundCases()
         { "SimpleColouringNoCellSeesBoth", &SimpleColouring,
             positionFrom(Empty, { "r2345689c1:-2", "r7c2346789:-2", "r1245689c5:-2", "r1c46 r3c23:-2" }) },
         { "XYChainBroken", &XYChain, positionFrom(Empty, { "r1c1:12", "r1c6:23", "r5c6:34", "r5c9:15" }) },
+        { "EmptyRectangleBoxOutsideOneRowAndColumn", &EmptyRectangle,
+            positionFrom(Empty, { "r56c5 r6c4:-3", "r1235679c2:-3" }) },
+        { "EmptyRectanglePairThroughTheBox", &EmptyRectangle,
+            positionFrom(Empty, { "r56c45:-3", "r1235789c6:-3" }) },
+        // The fins r6c1 and r6c9 lie in two boxes.
+        { "FinnedXWingFinsInTwoBoxes", &FinnedXWing,
+            positionFrom(Empty, { "r2c1245689:-4", "r6c24568:-4" }) },
+        // Both rows keep both corners: a finned X-Wing, not a sashimi one.
+        { "SashimiXWingWithBothCorners", &SashimiXWing,
+            positionFrom(Empty, { "r2c1245689:-4", "r6c12456:-4" }) },
+        // The fin r9c9 sees no cell of the covers that holds 6.
+        { "FinnedSwordfishNothingSeesTheFin", &FinnedSwordfish,
+            positionFrom(Empty, { "r1c1346789:-6", "r5c1234679:-6", "r9c134567:-6", "r78c8:-6" }) },
+        { "SashimiSwordfishFourColumns", &SashimiSwordfish,
+            positionFrom(Empty, { "r1c1346789:-6", "r5c1234679:-6", "r9c1345:-6" }) },
+        { "FinnedJellyfishFinsInTwoBoxes", &FinnedJellyfish,
+            positionFrom(Empty, { "r1c2356789:-9", "r3c1235789:-9", "r6c1234578:-9", "r8c34567:-9" }) },
+        // The Jellyfish above: no line with fins.
+        { "SashimiJellyfishWithoutFins", &SashimiJellyfish,
+            positionFrom(Empty,
+                { "r1c2356789:-9", "r3c1235789:-9", "r6c1234578:-9", "r8c2345678:-9", "r24579c19:-9",
+                    "r2479c4:-9", "r2457c6:-9" }) },
+        // Every chain of 7 is a Skyscraper with nothing to remove.
+        { "XChainNothingToRemove", &XChain,
+            positionFrom(Empty, { "r1c2345679:-7", "r5c1235679:-7", "r9c1356789:-7", "r23c2 r78c1:-7" }) },
+        // Row 2 holds 5 in two boxes besides r2c1: no group is its partner.
+        { "GroupedXChainRowInThreeBoxes", &GroupedXChain,
+            positionFrom(Empty, { "r2c23469:-5", "r1245679c9:-5" }) },
+        // Only single cells link: that is an X-Chain.
+        { "GroupedXChainWithoutAGroup", &GroupedXChain,
+            positionFrom(Empty, { "r1c2345679:-7", "r5c1235679:-7", "r9c1356789:-7" }) },
         { "AICSevenThriceInColumn9", &AIC,
             positionFrom(Empty, { "r2346789c1:-4", "r5c1:46", "r5c2345678:-6", "r5c9:67", "r234689c9:-7" }) },
         { "NiceLoopOpenInRow9", &NiceLoop,
@@ -421,7 +578,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, HumanTechniqueNotFound, ::testing::ValuesIn(n
 TEST(HumanTechniqueTable, ListsEveryTechniqueTheHintLooksForOnceInDifficultyOrder)
 {
     const auto table = human::humanTechniques();
-    ASSERT_EQ(table.size(), 24u);
+    ASSERT_EQ(table.size(), 33u);
     std::set<std::string_view> names;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const TechniqueInfo& technique = *table[i];
