@@ -6,6 +6,59 @@
 
 namespace sudoku::human {
 
+namespace {
+
+inline constexpr int MaxAlmostLockedSetSize = 4;
+
+// The almost locked sets of one unit, added to `sets`: a set lying in one
+// box-line intersection is kept under its line only, and a single cell
+// under its row only.
+void addAlmostLockedSets(const PositionAnalysis& grid, int unit, std::vector<AlmostLockedSet>& sets)
+{
+    std::array<int, 9> members {};
+    int memberCount = 0;
+    for (const int cell : UnitCellTable[unit]) {
+        const int count = candidateCount(grid.at(cell));
+        if (count >= 1 && count <= MaxAlmostLockedSetSize + 1)
+            members[memberCount++] = cell;
+    }
+    const bool line = unit < 18;
+    for (int size = 1; size <= MaxAlmostLockedSetSize; ++size) {
+        if (size == 1 && unit >= 9)
+            continue;
+        forEachCombination(memberCount, size, [&](const std::array<int, 4>& chosen) {
+            CandidateMask digits = 0;
+            CellSet cells;
+            for (int i = 0; i < size; ++i) {
+                digits |= grid.at(members[chosen[i]]);
+                cells.add(members[chosen[i]]);
+            }
+            if (candidateCount(digits) != size + 1)
+                return false;
+            if (!line && size > 1) {
+                const int first = cells.first();
+                bool oneLine = true;
+                bool oneColumn = true;
+                cells.forEach([&](int cell) {
+                    oneLine = oneLine && rowOf(cell) == rowOf(first);
+                    oneColumn = oneColumn && columnOf(cell) == columnOf(first);
+                });
+                if (oneLine || oneColumn)
+                    return false;
+            }
+            AlmostLockedSet set { cells, digits, static_cast<std::uint8_t>(unit), {} };
+            for (int d = 1; d <= DigitCount; ++d) {
+                if ((digits & digitBit(d)) != 0)
+                    set.cellsWith[d - 1] = cells & grid.withDigit(d);
+            }
+            sets.push_back(set);
+            return false;
+        });
+    }
+}
+
+} // namespace
+
 PositionAnalysis::PositionAnalysis(const Grid& position)
 {
     for (int cell = 1; cell <= CellCount; ++cell) {
@@ -42,6 +95,15 @@ PositionAnalysis::PositionAnalysis(const Grid& position)
                 static_cast<std::uint8_t>(UnitCellTable[unit][std::bit_width(unitPlaces) - 1]) });
         }
     }
+    for (int unit = 0; unit < UnitCount; ++unit)
+        addAlmostLockedSets(*this, unit, almostLockedSets);
+}
+
+CellSet seenByAll(const CellSet& cells)
+{
+    CellSet seen { ~std::uint64_t { 0 }, (std::uint64_t { 1 } << (CellCount - 64)) - 1 };
+    cells.forEach([&](int cell) { seen = seen & peersOf(cell); });
+    return cells.empty() ? CellSet {} : seen;
 }
 
 CellSet cellsAt(int unit, std::uint16_t positions)

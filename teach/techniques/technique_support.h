@@ -159,10 +159,27 @@ struct StrongLink
     std::uint8_t to = 0;
 };
 
+// An almost locked set: n cells of one unit (n = 1..4) holding n + 1 digits
+// between them. Kept from one of its digits, the set is locked: its other n
+// digits fill its n cells, so each of them lies somewhere in the set.
+struct AlmostLockedSet
+{
+    CellSet cells;
+    CandidateMask digits = 0;
+    std::uint8_t unit = 0; // 0..26: the first unit, in unit order, that holds every cell
+    std::array<CellSet, DigitCount> cellsWith {}; // by digit - 1: its cells holding the digit
+
+    int size() const { return cells.count(); }
+    const CellSet& with(int digit) const { return cellsWith[digit - 1]; }
+};
+
+// The cells that see every cell of a set (none of the set itself).
+CellSet seenByAll(const CellSet& cells);
+
 // What every finder reads of a position, built once per position: the
-// candidates indexed three ways, the strong links, the bivalue cells and
-// the box-line groups. Filled cells count as holding no candidate, whatever
-// their mask says.
+// candidates indexed three ways, the strong links, the bivalue cells, the
+// box-line groups and the almost locked sets. Filled cells count as holding
+// no candidate, whatever their mask says.
 struct PositionAnalysis
 {
     std::array<CandidateMask, CellCount> marks {}; // by cell - 1
@@ -177,6 +194,10 @@ struct PositionAnalysis
     // one of its lines (line 0..2 its rows top down, 3..5 its columns left to
     // right), the nodes of grouped chains.
     std::array<std::array<std::array<CellSet, DigitCount>, 6>, 9> groups {};
+    // Every almost locked set of one to four cells, each cell set once (the
+    // sets of a box-line intersection under their line): by unit, then by
+    // size, then in the order of the unit's cells.
+    std::vector<AlmostLockedSet> almostLockedSets {};
 
     explicit PositionAnalysis(const Grid& position);
 

@@ -42,6 +42,10 @@ extern const TechniqueInfo FinnedJellyfish;
 extern const TechniqueInfo SashimiJellyfish;
 extern const TechniqueInfo XChain; // shortest first
 extern const TechniqueInfo GroupedXChain; // with box-line groups
+extern const TechniqueInfo AIC; // alternating inference chain of candidates
+extern const TechniqueInfo NiceLoop; // continuous and discontinuous
+extern const TechniqueInfo ALSXZ; // singly and doubly linked
+extern const TechniqueInfo GroupedAIC; // with groups and almost locked sets
 // Forcing chains (forcing_chains.cpp): the last named rungs.
 extern const TechniqueInfo ContradictionForcingChain;
 extern const TechniqueInfo CellForcingChain;

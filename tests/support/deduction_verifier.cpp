@@ -453,6 +453,116 @@ std::string branchFault(const Grid& before, const InferenceGraph& proof, std::si
     return {};
 }
 
+// --- Nodes of several cells: groups and almost locked sets ---
+
+bool isSetNode(const Inference& node)
+{
+    return node.kind == NodeKind::Group || node.kind == NodeKind::AlmostLockedSet;
+}
+
+// The cells of a node that hold its digit on the position.
+std::vector<int> digitCells(const Grid& p, const Inference& node)
+{
+    std::vector<int> cells;
+    for (const int cell : node.cells) {
+        if (p.isEmpty(cell) && (p.candidatesOf(cell) & bitOf(node.digit)) != 0)
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+bool oneUnitHolds(const std::vector<int>& cells)
+{
+    for (const UnitKind kind : { UnitKind::Row, UnitKind::Column, UnitKind::Box }) {
+        for (std::uint8_t index = 0; index < 9; ++index) {
+            if (std::all_of(cells.begin(), cells.end(), [&](int cell) {
+                    return inUnit({ kind, index }, cell);
+                }))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A group: the digit in each of its cells, all empty, in one box and one
+// line. An almost locked set: n distinct empty cells of one unit holding
+// n + 1 digits between them, the node's digit one of them.
+std::string setNodeFault(const Grid& p, const Inference& node)
+{
+    const std::vector<int> cells(node.cells.begin(), node.cells.end());
+    if (cells.empty() || node.digit < 1 || node.digit > DigitCount)
+        return "a node without cells or digit";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i] < 1 || cells[i] > CellCount || !p.isEmpty(cells[i])
+            || std::count(cells.begin(), cells.end(), cells[i]) != 1)
+            return "not distinct empty cells";
+    }
+    if (node.kind == NodeKind::Group) {
+        if (digitCells(p, node).size() != cells.size())
+            return "a group cell without the digit";
+        const auto sameBox = [&](int cell) { return boxOf(cell - 1) == boxOf(cells[0] - 1); };
+        const auto sameRow = [&](int cell) { return (cell - 1) / 9 == (cells[0] - 1) / 9; };
+        const auto sameColumn = [&](int cell) { return (cell - 1) % 9 == (cells[0] - 1) % 9; };
+        if (!std::all_of(cells.begin(), cells.end(), sameBox)
+            || !(std::all_of(cells.begin(), cells.end(), sameRow)
+                || std::all_of(cells.begin(), cells.end(), sameColumn)))
+            return "a group not within one box and one line";
+        return {};
+    }
+    if (!oneUnitHolds(cells))
+        return "an almost locked set not within one unit";
+    CandidateMask digits = 0;
+    for (const int cell : cells)
+        digits = static_cast<CandidateMask>(digits | p.candidatesOf(cell));
+    if (std::popcount(static_cast<unsigned>(digits)) != static_cast<int>(cells.size()) + 1)
+        return "not an almost locked set: " + std::to_string(cells.size()) + " cells holding "
+            + std::to_string(std::popcount(static_cast<unsigned>(digits))) + " digits";
+    if ((digits & bitOf(node.digit)) == 0)
+        return "the set does not hold the node's digit";
+    return {};
+}
+
+// The link into a node when it, or the node it comes from, is an almost
+// locked set.
+//  - strong only inside a set: the same set, from one of its digits (kept
+//    out) to another (then held);
+//  - weak: one digit, the two nodes' cells with it apart, and each of the
+//    one seeing each of the other.
+std::string setLinkFault(const Grid& p, const Inference& from, const Inference& node)
+{
+    const std::vector<int> a = digitCells(p, from);
+    const std::vector<int> b = digitCells(p, node);
+    const bool sameSet = from.kind == NodeKind::AlmostLockedSet && node.kind == NodeKind::AlmostLockedSet
+        && std::is_permutation(from.cells.begin(), from.cells.end(), node.cells.begin(), node.cells.end());
+    if (sameSet) {
+        if (node.link != LinkKind::Strong || from.digit == node.digit)
+            return "a link inside an almost locked set that is not strong between two of its digits";
+        return {};
+    }
+    if (from.digit != node.digit)
+        return "a link between a group or a set and another digit";
+    if (a.empty() || b.empty())
+        return "a node whose cells do not hold its digit";
+    for (const int x : a) {
+        if (std::find(b.begin(), b.end(), x) != b.end())
+            return "two linked nodes share " + cellName(x);
+    }
+    const auto inLinkUnit = [&](const std::vector<int>& cells) {
+        return std::all_of(cells.begin(), cells.end(), [&](int cell) { return inUnit(node.unit, cell); });
+    };
+    if (node.unit.kind != UnitKind::None && (!inLinkUnit(a) || !inLinkUnit(b)))
+        return "a link by " + unitName(node.unit) + " whose nodes are not both in it";
+    if (node.link == LinkKind::Strong)
+        return "a strong link into or out of an almost locked set";
+    for (const int x : a) {
+        for (const int y : b) {
+            if (!arePeers(x, y))
+                return cellName(x) + " does not see " + cellName(y);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 int countCompletions(const Grid& position, int limit, Grid* first)
@@ -619,6 +729,33 @@ std::string graphFault(const Grid& before, const Deduction& d)
             + std::to_string(node.digit) + "): ";
         if (node.link == LinkKind::Forced)
             return proofFault(before, d);
+        // Links into and out of almost locked sets are judged apart.
+        const bool fromSet = node.from >= 0 && static_cast<std::size_t>(node.from) < i
+            && graph[static_cast<std::size_t>(node.from)].kind == NodeKind::AlmostLockedSet;
+        if (node.kind == NodeKind::AlmostLockedSet || fromSet) {
+            if (isSetNode(node)) {
+                if (const std::string fault = setNodeFault(before, node); !fault.empty())
+                    return at + fault;
+            } else if (node.kind != NodeKind::Candidate || node.cells.size() != 1
+                || !before.isEmpty(node.cell()) || !before.hasCandidate(node.cell(), node.digit)) {
+                return at + "not a candidate of an empty cell";
+            }
+            if (node.link == LinkKind::Premise) {
+                if (node.from != -1)
+                    return at + "a premise that comes from a node";
+                continue;
+            }
+            if (node.from < 0 || static_cast<std::size_t>(node.from) >= i)
+                return at + "a link from no earlier node";
+            const Inference& from = graph[static_cast<std::size_t>(node.from)];
+            if (const std::string fault = setLinkFault(before, from, node); !fault.empty())
+                return at + fault;
+            if (node.link == LinkKind::Strong && (from.on || !node.on))
+                return at + "a strong link not from a false node to a true node";
+            if (node.link == LinkKind::Weak && from.on && node.on)
+                return at + "a weak link from a true node to a true node";
+            continue;
+        }
         if (node.kind != NodeKind::Candidate && node.kind != NodeKind::Group)
             return at + "a kind of node the verifier cannot judge";
         const std::vector<int> cells = nodeCells(node);

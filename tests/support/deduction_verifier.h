@@ -58,6 +58,10 @@ std::string proofFault(const Grid& before, const Deduction& deduction);
 // A group node is two or more cells of one box in one line; a link by a
 // unit joins two nodes of one digit there sharing no cell, and a strong one
 // two that are together every place of the digit in the unit.
+// An almost locked set node must be n empty cells of one unit holding
+// n + 1 digits; a link into or out of one: strong inside the set (from one
+// of its digits, false, to another, true), weak between nodes of one digit
+// whose cells with it all see each other (a group there as above).
 std::string graphFault(const Grid& before, const Deduction& deduction);
 // What is wrong with a fish found by the hint (X-Wing, Swordfish, Jellyfish,
 // finned and sashimi): its units the base lines, then as many cover lines of

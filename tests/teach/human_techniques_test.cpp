@@ -237,6 +237,29 @@ std::vector<Found> foundCases()
             positionFrom(Empty, { "r2c234569:-5", "r1245679c9:-5" }),
             "r8c1-5 Grouped X-Chain: 5 r2c1=r2c78-r3c9=r8c9, so r2c1 or r8c9 holds 5", "r8c1",
             "r2c1 r2c7 r2c8 r3c9 r8c9", "", 66 },
+        { "AICThroughTwoCellsOfTwoDigits", &AIC,
+            positionFrom(Empty, { "r2346789c1:-4", "r5c1:46", "r5c2345678:-6", "r5c9:67", "r2346789c9:-7" }),
+            "r1c1-7, r1c9-4 AIC: if r1c1 is not 4, then r5c1 is 4, r5c1 is not 6, r5c9 is 6, r5c9 is not 7, "
+            "r1c9 is 7; so r1c1 is 4 or r1c9 is 7",
+            "r1c1 r1c9", "r5c1 r5c9", "", 71 },
+        { "NiceLoopContinuous", &NiceLoop,
+            positionFrom(Empty,
+                { "r1c2346789:-4", "r5c1234678:-4", "r9c2345678:-4", "r2468c1:-4", "r2346789c5:-4",
+                    "r23468c9:-4" }),
+            "r3c1-4, r7c1-4, r7c9-4 Nice Loop: if r1c1 is not 4, then r1c5 is 4, r5c5 is not 4, r5c9 is 4, "
+            "r9c9 is not 4, r9c1 is 4, r1c1 is not 4 again: the loop runs both ways round, so each of its "
+            "weak links holds one true candidate, and a candidate that sees both of one loses",
+            "r3c1 r7c1 r7c9", "r1c1 r1c5 r5c5 r5c9 r9c1 r9c9", "", 72 },
+        { "GroupedAICThroughABoxLineGroup", &GroupedAIC,
+            positionFrom(Empty, { "r2345678c1:-4", "r2c456 r3c46:-4" }),
+            "r9c5-4 Grouped AIC: if r3c5 is not 4, then 4 is in r1c456, r1c1 is not 4, r9c1 is 4; so r3c5 is "
+            "4 or r9c1 is 4",
+            "r9c5", "r1c1 r1c4 r1c5 r1c6 r3c5 r9c1", "", 71 },
+        { "ALSXZSinglyLinked", &ALSXZ, positionFrom(Empty, { "r1c1:12", "r1c2:23", "r4c1:14", "r5c1:34" }),
+            "r2c1-3, r3c1-3, r4c2-3, r5c2-3, r6c2-3 ALS-XZ: r1c2 and r145c1 are almost locked sets, each of "
+            "one cell fewer than its digits; every 2 of the one sees every 2 of the other, so they cannot "
+            "both hold 2, and one of them is locked without it and holds 3; so 3 is in r1c2 or in r145c1",
+            "r2c1 r3c1 r4c2 r5c2 r6c2", "r1c1 r1c2 r4c1 r5c1", "row 1, column 1", 70 },
     };
 }
 
@@ -418,7 +441,28 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ChainFault,
         // The last strong link said to end in a false node.
         PlantedChainFault { "EmptyRectangleStrongLinkToAFalseNode", "EmptyRectangleWithAPairInARow",
             [](Deduction& d) { nodeAt(d, 3).on = false; },
-            "node 3 (r6c4 8): a strong link between nodes of the same truth" }),
+            "node 3 (r6c4 8): a strong link between nodes of the same truth" },
+        // ALS-XZ: r1c2 without 3 holds 2; r145c1 without 2 holds 3.
+        // r1c3 (all nine digits) added to r1c2: no almost locked set.
+        PlantedChainFault { "SetWithACellTooMany", "ALSXZSinglyLinked",
+            [](Deduction& d) {
+                nodeAt(d, 0).cells.push_back(static_cast<std::uint8_t>(test::cellNamed("r1c3")));
+            },
+            "node 0 (r1c2 3): not an almost locked set: 2 cells holding 9 digits" },
+        PlantedChainFault { "SetDigitsJoinedByAWeakLink", "ALSXZSinglyLinked",
+            [](Deduction& d) { nodeAt(d, 1).link = LinkKind::Weak; },
+            "node 1 (r1c2 2): a link inside an almost locked set that is not strong between two of its "
+            "digits" },
+        PlantedChainFault { "StrongLinkBetweenTwoSets", "ALSXZSinglyLinked",
+            [](Deduction& d) { nodeAt(d, 2).link = LinkKind::Strong; },
+            "node 2 (r1c1 2): a strong link into or out of an almost locked set" },
+        PlantedChainFault { "SetHoldsADigitWhileHoldingTheOther", "ALSXZSinglyLinked",
+            [](Deduction& d) { nodeAt(d, 0).on = true; },
+            "node 1 (r1c2 2): a strong link not from a false node to a true node" },
+        // Grouped AIC: r3c5 off, r1c456 on, r1c1 off, r9c1 on.
+        PlantedChainFault { "GroupedAICGroupMissesACell", "GroupedAICThroughABoxLineGroup",
+            [](Deduction& d) { std::erase(nodeAt(d, 1).cells, test::cellNamed("r1c6")); },
+            "node 1 (r1c4 4): not the digit's only places in box 2" }),
     [](const ::testing::TestParamInfo<PlantedChainFault>& info) { return std::string(info.param.name); });
 
 class FinOutsideTheBox : public ::testing::TestWithParam<const char*>
@@ -571,6 +615,16 @@ std::vector<NotFound> notFoundCases()
         // Only single cells link: that is an X-Chain.
         { "GroupedXChainWithoutAGroup", &GroupedXChain,
             positionFrom(Empty, { "r1c2345679:-7", "r5c1235679:-7", "r9c1356789:-7" }) },
+        { "AICSevenThriceInColumn9", &AIC,
+            positionFrom(Empty, { "r2346789c1:-4", "r5c1:46", "r5c2345678:-6", "r5c9:67", "r234689c9:-7" }) },
+        { "NiceLoopOpenInRow9", &NiceLoop,
+            positionFrom(Empty,
+                { "r1c2346789:-4", "r5c1234678:-4", "r9c234567:-4", "r2468c1:-4", "r2346789c5:-4",
+                    "r23468c9:-4" }) },
+        { "GroupedAICGroupNotAloneInItsBox", &GroupedAIC,
+            positionFrom(Empty, { "r2345678c1:-4", "r2c56 r3c46:-4" }) },
+        { "ALSXZWithoutRestrictedCommon", &ALSXZ,
+            positionFrom(Empty, { "r1c1:12", "r1c2:123", "r4c1:14", "r5c1:34" }) },
     };
 }
 

@@ -44,10 +44,15 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, Rate,
         RatingCase { "naked_triple",
             "1.....3.8.7.4..............2.3.1...........958.........5.6...7.....8.2...4.......",
             "Naked Triple 3.6 unique" },
-        // top95 no. 7: beyond every pattern, a forcing chain of nine nodes.
-        RatingCase { "forcing_chain",
+        // top95 no. 7: a chain through a group or an almost locked set,
+        // its score grown with its length.
+        RatingCase { "grouped_aic",
             "6.2.5.........3.4..........43...8....1....2........7..5..27...........81...6.....",
-            "Contradiction Forcing Chain 7.7 unique" },
+            "Grouped AIC 7.4 unique" },
+        // top95 no. 12: beyond every pattern, a forcing chain.
+        RatingCase { "forcing_chain",
+            ".6.5.1.9.1...9..539....7....4.8...7.......5.8.817.5.3.....5.2............76..8...",
+            "FORCING" },
         // hardest no. 2: beyond every named rung, the dynamic chains too.
         RatingCase { "trial",
             "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..",
@@ -62,9 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, Rate,
     [](const ::testing::TestParamInfo<RatingCase>& info) { return info.param.name; });
 
 // Every rung climbed, over whole collections: each deduction valid by the
-// verifier on the grid before it (a forcing chain's branches replayed), each change true of the solution,
-// each change on an empty cell holding that candidate; the rating's hardest technique is the one of highest
-// score among those used.
+// verifier on the grid before it (a forcing chain's branches replayed), each change true of the solution, each
+// change on an empty cell holding that candidate; the rating's score is the highest of the deductions' own
+// scores (a chain's grows with its length, so a technique of a lower base score may be the hardest), and its
+// hardest technique is the one of that deduction.
 TEST(RateCollections, EveryChangeIsTrueOfTheSolution)
 {
     for (const char* collection : { "top95.txt", "top1465.txt", "sudoku17-first1000.txt" }) {
@@ -76,9 +82,17 @@ TEST(RateCollections, EveryChangeIsTrueOfTheSolution)
             const SolutionCount count = countSolutions(board);
             ASSERT_EQ(count.kind, SolutionKind::Unique) << collection << " " << i + 1;
             int changes = 0;
+            int highest = 0;
+            std::vector<const TechniqueInfo*> hardest;
             const Rating rating = ratePuzzle(puzzles[i], [&](const Grid& before, const Deduction& deduction) {
                 ASSERT_EQ(test::deductionFault(before, deduction), "") << deductionText(deduction);
                 ASSERT_EQ(test::proofFault(before, deduction), "") << deductionText(deduction);
+                if (scoreOf(deduction) > highest)
+                    hardest.clear();
+                if (scoreOf(deduction) >= highest) {
+                    highest = scoreOf(deduction);
+                    hardest.push_back(deduction.technique);
+                }
                 for (const Change& change : deduction.changes) {
                     ++changes;
                     const int truth = count.solution[static_cast<std::size_t>(change.cell - 1)] - '0';
@@ -92,8 +106,11 @@ TEST(RateCollections, EveryChangeIsTrueOfTheSolution)
             });
             // A ladder stuck at once has climbed nothing: that is a trial.
             ASSERT_TRUE(changes > 0 || rating.needsTrial) << collection << " " << i + 1;
-            for (const TechniqueInfo* used : rating.used)
-                ASSERT_LE(used->score, rating.hardest->score);
+            if (!rating.needsTrial) {
+                ASSERT_EQ(rating.score, highest) << collection << " " << i + 1;
+                ASSERT_NE(std::find(hardest.begin(), hardest.end(), rating.hardest), hardest.end())
+                    << collection << " " << i + 1;
+            }
         }
     }
 }

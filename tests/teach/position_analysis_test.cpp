@@ -52,5 +52,53 @@ TEST(PositionAnalysis, HoldsTheStrongLinksBivalueCellsAndGroupsOfThePosition)
     EXPECT_FALSE(analysis.groups[8][2][2].has(81));
 }
 
+// r1c1 holds 1 and 2, r1c2 2 and 3, r2c3 3 and 4; every other cell all nine.
+TEST(PositionAnalysis, HoldsEveryAlmostLockedSetOnceUnderItsFirstUnit)
+{
+    const PositionAnalysis analysis(
+        test::positionFrom(std::string(CellCount, '.'), { "r1c1:12", "r1c2:23", "r2c3:34" }));
+    struct Expected
+    {
+        std::string_view cells;
+        std::string_view digits;
+        int unit;
+    };
+    // Row 1: two cells alone and together; row 2: r2c3; box 1: the sets not
+    // in one line. Columns hold no set of their own: a single cell is kept
+    // under its row. r1c1 with r2c3 holds four digits: no set.
+    const std::vector<Expected> expected { { "r1c1", "12", rowUnit(1) }, { "r1c2", "23", rowUnit(1) },
+        { "r1c1 r1c2", "123", rowUnit(1) }, { "r2c3", "34", rowUnit(12) }, { "r1c2 r2c3", "234", boxUnit(1) },
+        { "r1c1 r1c2 r2c3", "1234", boxUnit(1) } };
+    ASSERT_EQ(analysis.almostLockedSets.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const AlmostLockedSet& set = analysis.almostLockedSets[i];
+        SCOPED_TRACE(std::string(expected[i].cells));
+        CellSet cells;
+        for (const int cell : test::cellsNamed(expected[i].cells))
+            cells.add(cell);
+        EXPECT_EQ(set.cells, cells);
+        EXPECT_EQ(set.digits, test::mask(expected[i].digits));
+        EXPECT_EQ(set.unit, expected[i].unit);
+        EXPECT_EQ(set.size() + 1, candidateCount(set.digits));
+        for (int digit = 1; digit <= DigitCount; ++digit)
+            EXPECT_EQ(set.with(digit), cells & analysis.withDigit(digit)) << digit;
+    }
+    EXPECT_EQ(analysis.almostLockedSets[4].with(3).count(), 2);
+    EXPECT_EQ(analysis.almostLockedSets[4].with(2), singleCell(test::cellNamed("r1c2")));
+}
+
+TEST(PositionAnalysis, SeenByAllIsWhatEveryCellOfASetSees)
+{
+    CellSet pair;
+    pair.add(test::cellNamed("r1c1"));
+    pair.add(test::cellNamed("r1c5"));
+    CellSet row;
+    for (const int cell : test::cellsNamed("r1c2346789"))
+        row.add(cell);
+    EXPECT_EQ(seenByAll(pair), row);
+    EXPECT_EQ(seenByAll(singleCell(41)), peersOf(41));
+    EXPECT_TRUE(seenByAll(CellSet {}).empty());
+}
+
 } // namespace
 } // namespace sudoku::human
