@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace sudoku {
 
@@ -33,11 +34,21 @@ public:
     { }
 };
 
-// A file could not be opened, read, created or written.
+// A file could not be opened, read, created or written. The message is the
+// program's own ("Cannot open file %s"); the reason, where the system gave
+// one ("No such file or directory"), is kept apart for the command line.
 class FileError : public RunTimeError
 {
 public:
     using RunTimeError::RunTimeError;
+    FileError(const std::string& message, std::string reason)
+        : RunTimeError(message)
+        , m_reason(std::move(reason))
+    { }
+    const std::string& reason() const { return m_reason; }
+
+private:
+    std::string m_reason;
 };
 
 } // namespace sudoku

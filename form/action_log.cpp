@@ -14,7 +14,17 @@ std::span<const Step> ActionLog::steps(std::size_t index) const
 
 std::vector<LogLine> ActionLog::lines(std::size_t index) const
 {
-    return explainSteps(steps(index), m_entries.at(index).firstStep, m_steps.trialPositions());
+    std::vector<LogLine> lines
+        = explainSteps(steps(index), m_entries.at(index).firstStep, m_steps.trialPositions());
+    // Apply Hint's entry says the changes its keys made; what the helper
+    // found after them are its lines.
+    if (m_entries[index].action == UserAction::ApplyHint) {
+        std::erase_if(lines, [](const LogLine& line) {
+            return !line.isDeduction()
+                && (line.step.technique == StepCause::Typed || line.step.technique == StepCause::Toggled);
+        });
+    }
+    return lines;
 }
 
 void ActionLog::startFresh(ActionEntry entry)
@@ -44,17 +54,6 @@ void ActionLog::markRevealed(std::size_t index)
     if (index < m_entries.size() && m_entries[index].action == UserAction::Digit) {
         m_entries[index].revealed = true;
         ++m_revision;
-    }
-}
-
-void ActionLog::markByApplyHint(std::size_t first)
-{
-    for (std::size_t index = first; index < m_entries.size(); ++index) {
-        ActionEntry& entry = m_entries[index];
-        if (entry.action == UserAction::Digit || entry.action == UserAction::Candidate) {
-            entry.byApplyHint = true;
-            ++m_revision;
-        }
     }
 }
 
@@ -92,6 +91,16 @@ void ActionLog::stamped(int moveCount)
     ++m_revision;
 }
 
+void ActionLog::joinMoves(int after, int move, std::size_t first)
+{
+    for (std::size_t index = 0; index < m_entries.size(); ++index) {
+        ActionEntry& entry = m_entries[index];
+        if (joinsMoves(entry) && !entry.undone && entry.move > after)
+            entry.move = index < first ? 0 : move;
+    }
+    ++m_revision;
+}
+
 void ActionLog::undone(const UndoneMove& undone)
 {
     // The entry begun for the Undo is the last one; it and New belong to no
@@ -122,15 +131,13 @@ std::string actionText(const ActionEntry& entry)
     case UserAction::Digit:
         if (entry.digit == 0)
             return "key without a digit in " + cellName(entry.cell);
-        if (entry.byApplyHint)
-            return digitWord(entry.digit) + " placed by Apply Hint in " + cellName(entry.cell);
         return digitWord(entry.digit) + (entry.revealed ? " revealed in " : " typed in ")
             + cellName(entry.cell);
     case UserAction::Candidate:
         if (entry.digit == 0)
             return "key without a digit in " + cellName(entry.cell);
         return "candidate " + digitWord(entry.digit) + (entry.switchedOn ? " switched on" : " switched off")
-            + (entry.byApplyHint ? " by Apply Hint in " : " in ") + cellName(entry.cell);
+            + " in " + cellName(entry.cell);
     case UserAction::Delete:
         return cellName(entry.cell) + " deleted";
     case UserAction::Continue:
@@ -141,6 +148,8 @@ std::string actionText(const ActionEntry& entry)
         return "New";
     case UserAction::Undo:
         return entry.automatic ? "Undo (the board contradicted itself)" : "Undo";
+    case UserAction::ApplyHint:
+        return "Apply Hint: " + entry.deduction;
     }
     return "";
 }

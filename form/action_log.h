@@ -37,6 +37,7 @@ enum class UserAction : std::uint8_t {
     Open, // File > Open of `fileName`
     New, // File > New
     Undo, // Edit > Undo; `automatic` when a digit left the board contradictory
+    ApplyHint, // Extra > Apply Hint: the keys that carried out `deduction`, one move
 };
 
 struct ActionEntry
@@ -47,8 +48,8 @@ struct ActionEntry
     bool switchedOn = false; // Candidate: the candidate was switched on
     bool automatic = false; // Undo: taken back by the digit key itself
     bool revealed = false; // Digit: the solution's digit, typed by Extra > Reveal Cell
-    bool byApplyHint = false; // Digit, Candidate: a key Extra > Apply Hint released
     std::string fileName {}; // Open: the file's name without its folder
+    std::string deduction {}; // ApplyHint: its changes and technique, "r3c5-4, r3c6-4 Naked Pair"
     int move = 0; // the move number it was stamped with; 0 while not stamped
     bool undone = false; // an Undo took its changes back
     std::size_t firstStep = 0; // its steps: firstStep up to the next entry's firstStep
@@ -64,7 +65,9 @@ public:
     std::span<const Step> steps(std::size_t index) const;
     const std::vector<Step>& allSteps() const { return m_steps.steps(); }
     // The steps of entry `index` read as lines: one per deduction, the
-    // user's own changes as they are (explain_steps.h).
+    // user's own changes as they are (explain_steps.h); for Apply Hint the
+    // changes of its keys are its entry's words, and only what the helper
+    // found after them is a line.
     std::vector<LogLine> lines(std::size_t index) const;
     // Rises with every change of the log, so a view can tell when to refresh.
     std::uint64_t revision() const { return m_revision + m_steps.size(); }
@@ -81,9 +84,6 @@ public:
     // Digit: entry `index`, if there is one, typed the solution's digit for
     // Extra > Reveal Cell.
     void markRevealed(std::size_t index);
-    // Digit and Candidate: the entries from `first` on are keys Extra >
-    // Apply Hint released.
-    void markByApplyHint(std::size_t first);
     // Forgets the last entry when it turned out to change nothing.
     void dropLastEntry();
     // Records a step of the current entry (the form's own: a typed digit, a
@@ -92,6 +92,11 @@ public:
     // A move was stamped with `moveCount`: the entries since the previous
     // stamp belong to it.
     void stamped(int moveCount);
+    // The moves after `after` became the one move `move` (after + 1): the
+    // entries from `first` on that were stamped with any of them carry it.
+    // Entries before `first` that those stamps reached made no change a
+    // move stamps (a candidate switched on): they belong to no move again.
+    void joinMoves(int after, int move, std::size_t first);
     // An Undo took back what `undone` says: the entries it concerns are undone.
     void undone(const UndoneMove& undone);
     // Edit > Redo: the log as it was before the Undo it reverses. The
@@ -108,9 +113,9 @@ private:
 // --- Reading the log ---
 
 // The entry's own line, e.g. "7 typed in r3c5", "7 revealed in r3c5",
-// "7 placed by Apply Hint in r3c5", "candidate 4 switched off in r3c5",
-// "candidate 4 switched off by Apply Hint in r3c5", "r3c5 deleted", "Continue", "Open
-// Save1.sdk", "New", "Undo", "Undo (the board contradicted itself)".
+// "candidate 4 switched off in r3c5", "Apply Hint: r3c5-4, r3c6-4 Naked Pair",
+// "r3c5 deleted", "Continue", "Open Save1.sdk", "New", "Undo", "Undo (the board
+// contradicted itself)".
 std::string actionText(const ActionEntry& entry);
 
 // How much of each entry's story the text tells.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace sudoku {
 
@@ -65,21 +66,21 @@ std::string pastedPuzzleVerdict(std::string_view givens)
     }
     return {};
 }
-// Sets a flag for as long as it lives.
-class FlagSet
+// Gives a variable a value for as long as it lives, then its old one.
+template<typename T> class ScopedValue
 {
 public:
-    explicit FlagSet(bool& flag)
-        : m_flag(flag)
-    {
-        m_flag = true;
-    }
-    ~FlagSet() { m_flag = false; }
-    FlagSet(const FlagSet&) = delete;
-    FlagSet& operator=(const FlagSet&) = delete;
+    ScopedValue(T& variable, T value)
+        : m_variable(variable)
+        , m_old(std::exchange(variable, std::move(value)))
+    { }
+    ~ScopedValue() { m_variable = std::move(m_old); }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
 
 private:
-    bool& m_flag;
+    T& m_variable;
+    T m_old;
 };
 
 } // namespace
@@ -131,8 +132,17 @@ void SudokuForm::setActionLogEnabled(bool on)
 
 void SudokuForm::logAction(UserAction action, int cell, int digit)
 {
-    if (logging())
-        m_actionLog.begin({ .action = action, .cell = cell, .digit = digit });
+    if (!logging())
+        return;
+    if (!m_applyingHint.empty()) {
+        // Apply Hint's keys belong to its entry; after an automatic Undo
+        // among them the rest is an entry of its own.
+        const auto& entries = m_actionLog.entries();
+        if (entries.empty() || entries.back().action != UserAction::ApplyHint)
+            m_actionLog.begin({ .action = UserAction::ApplyHint, .deduction = m_applyingHint });
+        return;
+    }
+    m_actionLog.begin({ .action = action, .cell = cell, .digit = digit });
 }
 
 void SudokuForm::logStep(StepKind kind, StepCause technique, int cell, int digit)
@@ -178,13 +188,15 @@ void SudokuForm::FormKeyUp(int virtualKey)
         // A key without a digit only runs the solver; it is an entry only
         // if that changed something.
         const bool keyEntry = logging() && virtualKey != vk::Delete;
+        // Apply Hint's keys go to its own entry (see logAction).
+        const bool ownEntry = keyEntry && m_applyingHint.empty();
         const std::size_t stepsBefore = m_actionLog.allSteps().size();
         if (keyEntry)
             logAction(UserAction::Candidate, s.CurrentCell, isDigitChar(ch) ? ch - '0' : 0);
         if (isDigitChar(ch)) {
             const int digit = ch - '0';
             const bool on = !s.Candidates(s.CurrentCell, digit);
-            if (keyEntry)
+            if (ownEntry)
                 m_actionLog.markSwitchedOn(on);
             // On a filled cell the toggle lasts only until the cell is painted.
             if (s.isEmpty(s.CurrentCell)) {
@@ -195,7 +207,7 @@ void SudokuForm::FormKeyUp(int virtualKey)
         }
         s.Changed = true;
         s.DrawCell(s.CurrentCell);
-        if (keyEntry && !isDigitChar(ch) && m_actionLog.allSteps().size() == stepsBefore)
+        if (ownEntry && !isDigitChar(ch) && m_actionLog.allSteps().size() == stepsBefore)
             m_actionLog.dropLastEntry();
         return;
     }
@@ -409,6 +421,29 @@ bool SudokuForm::hintCanBeApplied() const
     return (h.deduction && !h.deduction->changes.empty()) || saysTheBoardIsWrong(h);
 }
 
+namespace {
+
+// Whether the history holds changes no move has stamped yet: a filled cell,
+// or a candidate missing from an empty cell, without a stamp.
+bool hasUnstampedChanges(const PuzzleState::History& history)
+{
+    for (std::size_t i = 0; i < history.board.size(); ++i) {
+        if (history.board[i] != EmptyCell) {
+            if (history.cellStamps[i] == 0)
+                return true;
+            continue;
+        }
+        for (int digit = 1; digit <= DigitCount; ++digit) {
+            if ((history.candidates[i] & digitBit(digit)) == 0
+                && history.candidateStamps[i][static_cast<std::size_t>(digit - 1)] == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void SudokuForm::miApplyHintClick()
 {
     const Hint h = hint();
@@ -416,27 +451,36 @@ void SudokuForm::miApplyHintClick()
         throw RunTimeError("Apply Hint: " + h.text);
     if (!h.deduction || h.deduction->changes.empty())
         return;
-    const bool candidateEntry = m_state.CandidateEntry;
-    bool eliminated = false;
-    const std::size_t firstEntry = m_actionLog.entries().size();
-    for (const Change& change : h.deduction->changes) {
-        if (!m_state.isEmpty(change.cell))
-            continue;
-        if (change.kind == Change::Kind::Placement) {
-            setCandidateEntry(false);
-            selectCell(*this, change.cell);
-            typeHelpersDigit(change.digit);
-        } else {
-            eliminated = switchOffCandidate(change.cell, change.digit) || eliminated;
-        }
-    }
-    setCandidateEntry(candidateEntry);
-    // The deduction's eliminations are a move of their own.
-    if (eliminated)
+    m_redo.clear();
+    // What the user changed since the last move stays when the hint is undone.
+    if (hasUnstampedChanges(m_state.history()))
         stampCandidateKeys();
-    // The story says whose keys these were.
+    const PuzzleState::History before = m_state.history();
+    const std::size_t firstEntry = m_actionLog.entries().size();
+    const std::string words
+        = changesText(h.deduction->changes) + " " + std::string(h.deduction->technique->name);
     if (logging())
-        m_actionLog.markByApplyHint(firstEntry);
+        m_actionLog.begin({ .action = UserAction::ApplyHint, .deduction = words });
+    {
+        const ScopedValue<std::string> applying(m_applyingHint, words);
+        const bool candidateEntry = m_state.CandidateEntry;
+        bool eliminated = false;
+        for (const Change& change : h.deduction->changes) {
+            if (!m_state.isEmpty(change.cell))
+                continue;
+            if (change.kind == Change::Kind::Placement) {
+                setCandidateEntry(false);
+                selectCell(*this, change.cell);
+                typeHelpersDigit(change.digit);
+            } else {
+                eliminated = switchOffCandidate(change.cell, change.digit) || eliminated;
+            }
+        }
+        setCandidateEntry(candidateEntry);
+        if (eliminated)
+            stampCandidateKeys();
+    }
+    joinIntoOneMove(before, firstEntry);
     // A placement left a cell without candidates and was taken back at once.
     for (const Change& change : h.deduction->changes) {
         if (change.kind == Change::Kind::Placement && m_state.isEmpty(change.cell)) {
@@ -446,6 +490,31 @@ void SudokuForm::miApplyHintClick()
                   "mistake. Check Puzzle looks for it");
         }
     }
+}
+
+void SudokuForm::joinIntoOneMove(const PuzzleState::History& before, std::size_t firstEntry)
+{
+    const std::int32_t move = before.moveCount + 1;
+    // Nothing stands to be joined; below the first move a stamp is none.
+    if (m_state.MoveCount <= before.moveCount || move <= 0)
+        return;
+    PuzzleState::History joined = m_state.history();
+    for (std::size_t i = 0; i < joined.board.size(); ++i) {
+        std::int32_t& cellStamp = joined.cellStamps[i];
+        if (cellStamp > before.moveCount || (before.board[i] == EmptyCell && joined.board[i] != EmptyCell))
+            cellStamp = move;
+        for (int digit = 1; digit <= DigitCount; ++digit) {
+            std::int32_t& stamp = joined.candidateStamps[i][static_cast<std::size_t>(digit - 1)];
+            const CandidateMask bit = digitBit(digit);
+            if (stamp > before.moveCount
+                || ((before.candidates[i] & bit) != 0 && (joined.candidates[i] & bit) == 0))
+                stamp = move;
+        }
+    }
+    joined.moveCount = move;
+    m_state.restoreHistory(joined);
+    if (logging())
+        m_actionLog.joinMoves(before.moveCount, move, firstEntry);
 }
 
 void SudokuForm::miRevealCellClick()
@@ -508,7 +577,7 @@ std::string SudokuForm::windowBoard() const
 
 void SudokuForm::typeHelpersDigit(int digit)
 {
-    const FlagSet helpers(m_helpersKey);
+    const ScopedValue<bool> helpers(m_helpersKey, true);
     typeDigit(*this, digit);
 }
 
@@ -625,8 +694,16 @@ void SudokuForm::pastePuzzle(std::string_view text)
             + givens[static_cast<std::size_t>(cell - 1)] + " in " + cellName(cell) + " was entered"
             + (verdict.empty() ? "" : ": " + verdict));
     }
-    if (pasted.position)
+    if (pasted.position) {
+        // A cell of the grid without any candidate (a '.') is kept as it
+        // came, but the board then contradicts itself: said at once.
+        if (const int dead = m_state.firstDeadCell()) {
+            throw PuzzleEntryError("The pasted grid leaves " + cellName(dead)
+                + " empty without a candidate: the board contradicts itself. Check Puzzle looks for "
+                  "the mistake");
+        }
         return;
+    }
     // Counted at once: a puzzle the helper would get stuck on, or one
     // without a solution that pasted without a clash, is said to be so now.
     switch (countSolutions(givens).kind) {

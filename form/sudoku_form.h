@@ -81,12 +81,17 @@ public:
     // Extra > Apply Hint: carries out the hint's deduction as the user would
     // enter it. A placement is a click in its cell and its digit key in
     // number entry; eliminations are their candidates switched off in
-    // candidate entry (a click and the digit key each), then stamped as one
-    // move, so Undo takes back the whole deduction. The entry mode is
+    // candidate entry (a click and the digit key each). The entry mode is
     // switched as a user switches it and put back afterwards. The solver
     // reacts as to the user's own keys (not at all in Manual). A change the
     // board no longer needs by its turn (the solver made it already) is
-    // left out. Without a hint to apply it does nothing. Where it cannot be
+    // left out. All of it is one move, and the log's one entry ("Apply
+    // Hint: " and the deduction), so Undo right after it gives back exactly
+    // the board and candidates before it: changes not yet stamped (candidate
+    // keys, Delete, Continue) are first stamped as a move of their own, and
+    // whatever the hint changed carries its move even where an earlier move
+    // had stamped it (a candidate switched on again, a digit deleted).
+    // Without a hint to apply it does nothing. Where it cannot be
     // carried out it throws RunTimeError saying why: the board is wrong
     // ("Apply Hint: " and the hint's words, changing nothing), or a digit it
     // entered was taken back at once.
@@ -197,7 +202,10 @@ public:
     // user would, a click and the digit key in candidate entry (switched to
     // and back), stamped as one move. Candidates the solver has removed by
     // then need no key. So Copy Pencil Marks and Paste Puzzle give back the
-    // board and its candidates.
+    // board and its candidates. A grid that leaves an empty cell without
+    // candidates (a '.' cell) is pasted all the same, then throws
+    // PuzzleEntryError "The pasted grid leaves r1c2 empty without a
+    // candidate: the board contradicts itself. ...".
     void pastePuzzle(std::string_view text);
     // The message of Extra > Check Puzzle (see checkReport in puzzle_check.h):
     // "no solution" with its plain reason where there is one and the givens
@@ -240,6 +248,11 @@ private:
     bool switchOffCandidate(int cell, int digit);
     // Stamps the candidate keys before it as a move of their own.
     void stampCandidateKeys();
+    // Everything that changed since `before` (a history of move N), and
+    // every stamp above N, carries move N + 1, and that is the move: the
+    // moves Apply Hint stamped become one, and so do its log entries (from
+    // `firstEntry` on).
+    void joinIntoOneMove(const PuzzleState::History& before, std::size_t firstEntry);
     // The board as 81 characters, ' ' for an empty cell.
     std::string windowBoard() const;
     // The puzzle whose solutions Check Puzzle counts: the givens of the last
@@ -299,6 +312,9 @@ private:
     std::vector<RedoStep> m_redo;
     // Set while the helper releases a digit key: the digit is not the user's.
     bool m_helpersKey = false;
+    // The deduction Apply Hint is carrying out, said as its log entry says
+    // it; empty otherwise. Its keys are that one entry, not one each.
+    std::string m_applyingHint;
 };
 
 } // namespace sudoku

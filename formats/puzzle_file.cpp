@@ -184,18 +184,27 @@ namespace {
 // Up to `limit` bytes from the start of a regular file.
 std::string readFileStart(const std::string& path, std::size_t limit)
 {
-    const auto cannotOpen = [&path] { return FileError("Cannot open file " + path); };
-    if (path.empty() || path.find('\0') != std::string::npos)
-        throw cannotOpen();
+    const auto cannotOpen
+        = [&path](std::string reason) { return FileError("Cannot open file " + path, std::move(reason)); };
+    const auto systemReason = [] { return std::string(std::strerror(errno)); };
+    if (path.empty())
+        throw cannotOpen("no file name");
+    if (path.find('\0') != std::string::npos)
+        throw cannotOpen("a NUL byte in the file name");
     // A device or a FIFO is not even opened; should one take the file's
     // place meanwhile, opening does not wait for a FIFO's writer and the
     // check on the opened file refuses it.
+    constexpr const char* NotAFile = "not a regular file";
     struct stat status = {};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw cannotOpen();
+    if (::stat(path.c_str(), &status) != 0)
+        throw cannotOpen(systemReason());
+    if (!S_ISREG(status.st_mode))
+        throw cannotOpen(NotAFile);
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode))
-        throw cannotOpen();
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0)
+        throw cannotOpen(systemReason());
+    if (!S_ISREG(status.st_mode))
+        throw cannotOpen(NotAFile);
     std::string bytes(limit, '\0');
     std::size_t filled = 0;
     while (filled < bytes.size()) {
@@ -203,7 +212,7 @@ std::string readFileStart(const std::string& path, std::size_t limit)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw cannotOpen();
+            throw cannotOpen(systemReason());
         if (n == 0)
             break;
         filled += std::size_t(n);

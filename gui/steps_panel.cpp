@@ -331,12 +331,15 @@ StepsPanel::StepsPanel(const ActionLog& log, QWidget* parent)
     , m_selected(new QLabel(this))
     , m_hint(new QLabel(this))
     , m_whatIs(new QLabel(this))
+    , m_solved(new QLabel(this))
 {
     setObjectName(QStringLiteral("stepsPanel"));
     m_view->setObjectName(QStringLiteral("stepsView"));
     m_selected->setObjectName(QStringLiteral("selectedLine"));
     m_hint->setObjectName(QStringLiteral("hintLine"));
     m_whatIs->setObjectName(QStringLiteral("whatIsLink"));
+    m_solved->setObjectName(QStringLiteral("solvedLine"));
+    m_solved->setAccessibleName(QStringLiteral("Solved"));
 
     m_view->setModel(m_model);
     m_view->setItemDelegate(new StepsDelegate(m_view));
@@ -371,6 +374,7 @@ StepsPanel::StepsPanel(const ActionLog& log, QWidget* parent)
     setUpLine(m_selected, QColor(226, 234, 248));
     setUpLine(m_hint, QColor(255, 244, 176));
     setUpLine(m_whatIs, QColor(255, 244, 176));
+    setUpLine(m_solved, QColor(214, 240, 214));
     m_whatIs->setWordWrap(false);
     m_whatIs->setTextFormat(Qt::RichText);
     m_whatIs->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
@@ -384,6 +388,7 @@ StepsPanel::StepsPanel(const ActionLog& log, QWidget* parent)
     layout->addWidget(m_selected);
     layout->addWidget(m_hint);
     layout->addWidget(m_whatIs);
+    layout->addWidget(m_solved);
 
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &StepsPanel::selectionChanged);
@@ -468,6 +473,21 @@ void StepsPanel::clear()
     m_view->clearSelection();
     hideHint();
     markCells({}, {});
+}
+
+void StepsPanel::showSolved(const QString& words)
+{
+    if (words == solvedText())
+        return;
+    m_solved->setText(words);
+    m_solved->setVisible(!words.isEmpty());
+    if (!words.isEmpty())
+        keepInView(true);
+}
+
+QString StepsPanel::solvedText() const
+{
+    return m_solved->isHidden() ? QString() : m_solved->text();
 }
 
 QString StepsPanel::hintText() const

@@ -103,6 +103,12 @@ public:
     void showHint(const Hint& hint, bool withChain = false);
     // No step selected, no hint: nothing stays marked.
     void clear();
+    // The line under the list that says the board is solved ("Solved: every
+    // cell is filled", the words of the hint on a solved board); empty
+    // words hide it.
+    void showSolved(const QString& words);
+    // That line's text; empty while it is hidden.
+    QString solvedText() const;
 
     QTreeView* view() const { return m_view; }
     StepsModel* model() const { return m_model; }
@@ -141,6 +147,7 @@ private:
     QLabel* m_selected;
     QLabel* m_hint;
     QLabel* m_whatIs; // "What is a Skyscraper?" under a hint that names a technique
+    QLabel* m_solved; // "Solved: every cell is filled" while the board is
     bool m_marksFromHint = false;
 };
 

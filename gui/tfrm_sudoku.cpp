@@ -202,6 +202,14 @@ void TFrmSudoku::showFormState()
     if (m_surface->accessibleDescription() != selected)
         m_surface->setAccessibleDescription(selected);
     m_stepsPanel->refresh();
+    // A solved board is said so under the list, in the hint's words.
+    QString solved;
+    if (m_form.state().PlacedCount() == Solved) {
+        const Hint hint = m_form.hint();
+        if (hint.kind == Hint::Kind::Solved)
+            solved = QString::fromStdString(hint.text);
+    }
+    m_stepsPanel->showSolved(solved);
 }
 
 bool TFrmSudoku::event(QEvent* event)

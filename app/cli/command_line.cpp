@@ -103,11 +103,13 @@ Options:
 
 constexpr std::string_view CheckHelpStart = R"(Usage: sudoku-helper-cli check [--jobs N] [FILE]
 
-Reads puzzles as 'solve' does (one 81-character line each, or grids), from
-FILE, or from standard input when FILE is missing or "-", and counts the
-solutions of each with a search of its own (not the helper's techniques),
-stopping at two. One line per puzzle on standard output: the puzzle's 81
-cells ('.' for an empty one), a space and
+Reads puzzles as 'solve' does (one 81-character line each, or grids), or
+one pencil-mark grid as 'hint' reads it (its cells of one digit are the
+puzzle; its candidates are not counted), from FILE, or from standard input
+when FILE is missing or "-", and counts the solutions of each with a search
+of its own (not the helper's techniques), stopping at two. One line per
+puzzle on standard output: the puzzle's 81 cells ('.' for an empty one), a
+space and
   none       no solution
   unique     exactly one solution
   multiple   more than one solution
@@ -117,7 +119,7 @@ Options:
 
 constexpr std::string_view RateHelpStart = R"(Usage: sudoku-helper-cli rate [--jobs N] [FILE]
 
-Reads puzzles as 'check' does (one 81-character line each, or grids), from
+Reads puzzles as 'solve' does (one 81-character line each, or grids), from
 FILE, or from standard input when FILE is missing or "-", and works each
 from its givens with the helper's techniques, simplest first: the singles,
 the solving loop's own techniques, then the human techniques of the hint
@@ -142,7 +144,7 @@ and writes for each the next deduction as the window's Extra > Hint gives
 it, one line per board. The input is either one pencil-mark grid as Edit >
 Copy Pencil Marks writes it (a cell of one digit is a filled cell, a cell of
 several digits holds those candidates, '.' an empty cell without any), so
-the candidates in it count; or puzzles as 'check' reads them (one
+the candidates in it count; or puzzles as 'solve' reads them (one
 81-character line each, or grids), whose empty cells hold what their box,
 row and column leave open. What is wrong with the board comes first: for a
 board whose digits have exactly one solution, an empty cell that has lost
@@ -200,8 +202,10 @@ per line; blank lines and lines starting with '#' are ignored:
                   it, indented by two spaces
 
 An action that fails prints "error: MESSAGE" on standard output, and the
-script goes on from the state the action left. A malformed line is reported
-as "script error: line N: WHAT" on standard error before anything runs.
+script goes on from the state the action left. Where a file cannot be
+opened, the system's reason follows on standard error: "replay: line N:
+MESSAGE: REASON". A malformed line is reported as "script error: line N:
+WHAT" on standard error before anything runs.
 
 Options:
   --help      show this help and exit

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace sudoku::cli {
 
@@ -30,7 +31,12 @@ int hintStream(std::istream& in, std::ostream& out, std::ostream& err)
     std::string text;
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        const std::string_view read(buffer, static_cast<std::size_t>(in.gcount()));
+        text += read;
+        // Binary input: what is read so far is reported as the other
+        // commands report it, and nothing more is read.
+        if (read.find('\0') != std::string_view::npos)
+            break;
         if (text.size() > MaximumHintInput) {
             err << "error: the input is larger than 64 MiB\n";
             return 2;

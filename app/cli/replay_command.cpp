@@ -172,7 +172,8 @@ ScriptLine parseScriptLine(std::string_view line)
     return result;
 }
 
-void performAction(SudokuForm& form, const Action& action, std::ostream& out)
+void performAction(
+    SudokuForm& form, const Action& action, std::ostream& out, std::ostream& err, long long lineNumber)
 {
     try {
         switch (action.kind) {
@@ -259,12 +260,19 @@ void performAction(SudokuForm& form, const Action& action, std::ostream& out)
         // The window shows the message in a box and carries on with the
         // state as the handler left it; so does the script.
         out << "error: " << escapedText(error.what()) << '\n';
+        // The system's reason for a file's failure is no part of the
+        // message; the command line says it beside the output.
+        if (const auto* fileError = dynamic_cast<const FileError*>(&error);
+            fileError && !fileError->reason().empty())
+            err << "replay: line " << lineNumber << ": " << escapedText(error.what()) << ": "
+                << escapedText(fileError->reason()) << '\n';
     }
 }
 
 int replayScript(std::istream& in, std::ostream& out, std::ostream& err)
 {
     std::vector<Action> actions;
+    std::vector<long long> actionLines;
     std::string line;
     long long lineNumber = 0;
     for (LineRead read = readLine(in, line); read != LineRead::End; read = readLine(in, line)) {
@@ -278,18 +286,20 @@ int replayScript(std::istream& in, std::ostream& out, std::ostream& err)
             err << "script error: line " << lineNumber << ": " << parsed.problem << '\n';
             return 2;
         }
-        if (parsed.kind == ScriptLine::Kind::Action)
+        if (parsed.kind == ScriptLine::Kind::Action) {
             actions.push_back(std::move(parsed.action));
+            actionLines.push_back(lineNumber);
+        }
     }
 
     SudokuForm form;
     form.setActionLogEnabled(std::any_of(actions.begin(), actions.end(),
         [](const Action& action) { return action.kind == ActionKind::Steps; }));
     startUp(form);
-    for (const Action& action : actions) {
+    for (std::size_t i = 0; i < actions.size(); ++i) {
         if (!out)
             break; // a failed write: nothing more could be reported
-        performAction(form, action, out);
+        performAction(form, actions[i], out, err, actionLines[i]);
     }
     return 0;
 }

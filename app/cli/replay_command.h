@@ -104,9 +104,13 @@ struct ScriptLine
 // A carriage return at the end of the line is ignored.
 ScriptLine parseScriptLine(std::string_view line);
 
-// Runs one action. Output of `dump` and `steps`, and `error: <message>` for an action that
-// fails with a run-time error, go to `out`; the form stays as the action left it.
-void performAction(SudokuForm& form, const Action& action, std::ostream& out);
+// Runs one action, from line `lineNumber` of its script. Output of `dump`
+// and `steps`, and `error: <message>` for an action that fails with a
+// run-time error, go to `out`; the form stays as the action left it. A file
+// that cannot be opened has its reason on `err`: "replay: line 16: Cannot
+// open file missing.sdk: No such file or directory".
+void performAction(
+    SudokuForm& form, const Action& action, std::ostream& out, std::ostream& err, long long lineNumber);
 
 // Checks the whole script, then runs it from the state after start-up. The
 // log of actions and steps is kept only for a script that asks for it.

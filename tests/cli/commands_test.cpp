@@ -385,5 +385,31 @@ TEST(CommandLine, AFileAfterADoubleDashMayStartWithADash)
     fs::remove_all(folder);
 }
 
+// A file replay cannot open is said on standard output in the window's
+// words, as the scripts' dumps have them; the system's reason goes to
+// standard error.
+TEST(CommandLine, ReplaySaysWhyAFileCannotBeOpened)
+{
+    const struct
+    {
+        const char* script;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        { "open /nonexist.sdk\n", "error: Cannot open file /nonexist.sdk\n",
+            "replay: line 1: Cannot open file /nonexist.sdk: No such file or directory\n" },
+        { "# a folder\n\npaste /\n", "error: Cannot open file /\n",
+            "replay: line 3: Cannot open file /: not a regular file\n" },
+        { "open /dev/null\n", "error: Cannot open file /dev/null\n",
+            "replay: line 1: Cannot open file /dev/null: not a regular file\n" },
+    };
+    for (const auto& c : cases) {
+        const Outcome run = commandLine({ "replay" }, c.script);
+        EXPECT_EQ(run.status, 0) << c.script;
+        EXPECT_EQ(run.out, c.out) << c.script;
+        EXPECT_EQ(run.err, c.err) << c.script;
+    }
+}
+
 } // namespace
 } // namespace sudoku::cli

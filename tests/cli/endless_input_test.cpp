@@ -3,6 +3,7 @@
 // read up to then, and never held whole.
 
 #include "cli_fixtures.h"
+#include "hint_command.h"
 #include "puzzle_input.h"
 #include "solve_command.h"
 
@@ -144,6 +145,21 @@ TEST(EndlessInput, ANulByteStopsTheReadingWithAnError)
     }
     EXPECT_EQ(commandLine({ "check", "--jobs", "2" }, std::string(5, '\0')).err,
         "line 1: binary input (a NUL byte); nothing more is read\n");
+}
+
+// `hint` reads its whole input before it looks at it, up to 64 MiB, but
+// binary input ends the reading at once, as for the other commands.
+TEST(EndlessInput, HintStopsReadingAtTheFirstNulByte)
+{
+    RepeatingInput input(std::string(1, '\0'), 80 * Megabytes, "");
+    std::istream in(&input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = hintStream(in, out, err);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err.str(), "line 1: binary input (a NUL byte); nothing more is read\n");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_LT(input.served(), Megabytes) << "read until the first NUL byte, not on";
 }
 
 // A grid has nine rows: the tenth without a blank line before it ends the

@@ -47,6 +47,36 @@ TEST(Hint, APencilMarkGridKeepsItsCandidates)
     EXPECT_EQ(form.hint().kind, Hint::Kind::Technique);
 }
 
+// `check` reads a pencil-mark grid as `hint` does, and counts the puzzle of
+// its cells of one digit; one it cannot read is reported with Paste's words.
+TEST(Check, ReadsAPencilMarkGridAsHintDoes)
+{
+    SudokuForm form;
+    startUp(form);
+    enterGivens(form, Stuck);
+    const std::string board = form.puzzleLineText();
+    const std::string grid = form.pencilMarkText();
+    ASSERT_TRUE(looksLikePencilMarks(grid));
+    const Outcome stuck = commandLine({ "check" }, grid);
+    EXPECT_EQ(stuck.status, 0) << stuck.err;
+    EXPECT_EQ(stuck.err, "");
+    EXPECT_EQ(stuck.out, board + " unique\n");
+
+    std::string dots;
+    for (int row = 2; row <= 9; ++row)
+        dots += ". . . . . . . . .\n";
+    const Outcome unreadable = commandLine({ "check" }, "12 1. 3 4 5 6 7 8 9\n" + dots);
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.out, "");
+    EXPECT_EQ(unreadable.err, "error: '.' among the candidates of cell 2\n");
+
+    // Two candidates in the first cell, the rest of the first row given:
+    // the first cell can hold only 1, and the first row is one puzzle.
+    const Outcome open = commandLine({ "check", "--jobs", "2" }, "12 2 3 4 5 6 7 8 9\n" + dots);
+    EXPECT_EQ(open.status, 0) << open.err;
+    EXPECT_EQ(open.out, "." + std::string("23456789") + std::string(72, '.') + " multiple\n");
+}
+
 // A grid that cannot be read is reported as Paste reports it; a board that
 // breaks the rules, or is wrong, is said to be before anything is taught.
 TEST(Hint, BadGridsAndBrokenBoardsAreSaidSo)

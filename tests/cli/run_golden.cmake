@@ -1,5 +1,6 @@
 # Runs one replay script and compares its standard output byte for byte with
-# the expected file. The script runs in an empty folder of its own, so that
+# the expected file, and its standard error with <name>.errors (empty when
+# there is none). The script runs in an empty folder of its own, so that
 # `save` and `open` of relative names stay inside it.
 #
 #   cmake -DCLI=<program> -DSCRIPT=<x.replay> -DEXPECTED=<x.expected> -DWORK_DIR=<folder> -P run_golden.cmake
@@ -16,8 +17,14 @@ execute_process(
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "exit status ${status}, standard error:\n${errors}")
 endif()
-if(NOT errors STREQUAL "")
-    message(FATAL_ERROR "unexpected output on standard error:\n${errors}")
+# Standard error must be empty, or what <x.errors> beside the script holds.
+set(expected_errors "")
+string(REGEX REPLACE "\\.expected$" ".errors" errors_file "${EXPECTED}")
+if(EXISTS "${errors_file}")
+    file(READ "${errors_file}" expected_errors)
+endif()
+if(NOT errors STREQUAL expected_errors)
+    message(FATAL_ERROR "standard error differs from ${errors_file}:\n${errors}")
 endif()
 
 file(READ "${EXPECTED}" expected)

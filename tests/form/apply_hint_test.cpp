@@ -86,19 +86,16 @@ TEST_F(ApplyHint, CarriesOutTheDeductionAsOneMoveThatUndoTakesBack)
 
         form.miApplyHintClick();
 
-        // The story has one entry per change, each said as Apply Hint's.
-        std::vector<std::string> expectedEntries;
-        for (const Change& change : hint.deduction->changes) {
-            expectedEntries.push_back(change.kind == Change::Kind::Placement
-                    ? std::string(1, digitChar(change.digit)) + " placed by Apply Hint in "
-                        + cellName(change.cell)
-                    : "candidate " + std::string(1, digitChar(change.digit))
-                        + " switched off by Apply Hint in " + cellName(change.cell));
-        }
-        std::vector<std::string> entryTexts;
-        for (std::size_t i = entriesBefore; i < form.actionLog().entries().size(); ++i)
-            entryTexts.push_back(actionText(form.actionLog().entries()[i]));
-        EXPECT_EQ(entryTexts, expectedEntries) << c.name;
+        // The story has one entry for the whole move, with its changes.
+        ASSERT_EQ(form.actionLog().entries().size(), entriesBefore + 1) << c.name;
+        EXPECT_EQ(lastEntryText(form),
+            "Apply Hint: " + changesText(hint.deduction->changes) + " "
+                + std::string(hint.deduction->technique->name))
+            << c.name;
+        // Under it only what the helper found after the keys, no line per key.
+        for (const LogLine& line : form.actionLog().lines(entriesBefore))
+            EXPECT_TRUE(line.isDeduction()) << c.name << ": " << lineText(line);
+        EXPECT_FALSE(form.actionLog().steps(entriesBefore).empty()) << c.name << ": the keys' steps are kept";
 
         const PuzzleState& s = form.state();
         bool placed = false;

@@ -359,6 +359,53 @@ TEST_F(PastePosition, TheSwitchedOffCandidatesAreOneMoveThatUndoTakesBack)
     EXPECT_EQ(typed.state().Board(80), EmptyCell) << "then the last given, r9c8";
 }
 
+// A grid with an empty cell of no candidate ('.') is pasted as it is where
+// nothing places a digit for the user, and the paste says at once that the
+// board contradicts itself.
+TEST_F(PastePosition, AGridWithACellOfNoCandidateIsSaidToContradictItself)
+{
+    for (const Mode& mode : {
+             Mode { "Manual", true, false, 0, StuckGrid },
+             Mode { "Manual + Scan", false, true, 0, StuckBoard },
+         }) {
+        choose(form, mode);
+        form.pastePuzzle(mode.puzzle);
+        std::string grid = form.pencilMarkText();
+        // The first cell of several candidates loses them all.
+        const int cell = [&] {
+            for (int c = 1; c <= CellCount; ++c) {
+                if (form.state().isEmpty(c) && form.state().CandidateCount(c) > 1)
+                    return c;
+            }
+            return 0;
+        }();
+        ASSERT_NE(cell, 0) << mode.name;
+        std::string digits;
+        for (int digit = 1; digit <= DigitCount; ++digit) {
+            if (form.state().Candidates(cell, digit))
+                digits += digitChar(digit);
+        }
+        const std::size_t at = grid.find(" " + digits + " ");
+        ASSERT_NE(at, std::string::npos) << mode.name << "\n" << grid;
+        grid.replace(at + 1, digits.size(), std::string(digits.size() - 1, ' ') + ".");
+
+        choose(typed, mode);
+        try {
+            typed.pastePuzzle(grid);
+            ADD_FAILURE() << mode.name << ": pasted without a word\n" << grid;
+        } catch (const PuzzleEntryError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                "The pasted grid leaves " + cellName(cell)
+                    + " empty without a candidate: the board contradicts itself. Check Puzzle looks for "
+                      "the mistake")
+                << mode.name;
+        }
+        EXPECT_TRUE(typed.state().isEmpty(cell)) << mode.name;
+        EXPECT_EQ(typed.state().CandidateCount(cell), 0) << mode.name;
+        EXPECT_EQ(typed.state().PlacedCount(), Contradiction) << mode.name;
+    }
+}
+
 // Only a whole pencil-mark grid is read as one; other text keeps the text
 // reader's own message, wherever it comes from.
 TEST_F(PastePosition, TextThatIsNoGridKeepsTheTextReadersMessage)

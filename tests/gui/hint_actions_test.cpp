@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
@@ -137,6 +138,28 @@ TEST_F(HintActions, HintThenApplyHintWorksAPastedPuzzleToTheEnd)
     RecordProperty("hintSteps", steps);
     EXPECT_FALSE(applyHintOffered()) << "nothing left to apply";
     EXPECT_TRUE(action("miManual")->isChecked()) << "still Manual";
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+// A solved board is said so under the list of steps, and no longer once a
+// digit is taken back.
+TEST_F(HintActions, TheStepsPanelSaysWhenTheBoardIsSolved)
+{
+    action("miShowSteps")->trigger();
+    auto* solvedLine = window.stepsPanel().findChild<QLabel*>(QStringLiteral("solvedLine"));
+    ASSERT_NE(solvedLine, nullptr);
+    EXPECT_TRUE(solvedLine->isHidden()) << "an empty board";
+    action("miManualPlus")->trigger();
+    paste(Easy);
+    EXPECT_TRUE(window.stepsPanel().solvedText().isEmpty());
+    while (board() != EasySolved && applyHintOffered())
+        action("miApplyHint")->trigger();
+    ASSERT_EQ(board(), EasySolved);
+    EXPECT_EQ(window.stepsPanel().solvedText(), QStringLiteral("Solved: every cell is filled"));
+    EXPECT_TRUE(solvedLine->isVisible());
+    action("miUndo")->trigger();
+    EXPECT_TRUE(window.stepsPanel().solvedText().isEmpty()) << "the last digit taken back";
+    EXPECT_TRUE(solvedLine->isHidden());
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
