@@ -73,7 +73,7 @@ struct Bench
     double typeDigit(char digit)
     {
         const auto start = Clock::now();
-        QTest::keyRelease(window.windowHandle(), Qt::Key(Qt::Key_0 + (digit - '0')));
+        QTest::keyClick(window.windowHandle(), Qt::Key(Qt::Key_0 + (digit - '0')));
         window.surface().showDrawnNow();
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }

@@ -78,13 +78,21 @@ void BoardPainter::repaintDigitInk(int cell, char digit)
 {
     if (!m_canvas || cell < 1 || cell > 81)
         return;
+    const Metrics& m = m_metrics;
     const CellLook look { CellLook::Kind::Digit, digit, 0 };
     Shown& shown = m_shown[cell - 1];
     const bool userInk = drawnInUserInk(cell, look);
     if (m_skipUnchanged && shown.known && shown.look == look && shown.userInk == userInk)
         return;
     m_canvas->setBrushColor(White);
+    // Only inside the cell's lines: at some cell sizes the digit's box
+    // reaches into the thick line above, which a whole paint then draws
+    // again; here nothing does, so the line and a frame on it are left alone.
+    const int left = m.GridMargin + CellLeft(m, cell);
+    const int top = m.GridMargin + CellTop(m, cell);
+    m_canvas->setClip(Rect { left + 2, top + 2, left + m.CellSize - 1, top + m.CellSize - 1 });
     writeDigit(cell, digit, userInk);
+    m_canvas->setClip(std::nullopt);
     if (shown.known && shown.look == look)
         shown.userInk = userInk;
 }

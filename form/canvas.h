@@ -5,6 +5,7 @@
 // The window implements it on QPainter; tests record the calls.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace sudoku {
@@ -56,6 +57,9 @@ public:
     // Text in the current font with its top-left corner at (x, y), on a
     // background of the brush colour.
     virtual void textOut(int x, int y, const std::string& text) = 0;
+    // From now on drawing reaches only the pixels inside `area` (exclusive
+    // second corner); with none, every pixel again.
+    virtual void setClip(const std::optional<Rect>& area) = 0;
 };
 
 } // namespace sudoku

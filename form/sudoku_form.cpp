@@ -597,6 +597,24 @@ void SudokuForm::repaintDigit(int cell)
         m_painter.repaintDigitInk(cell, m_state.Board(cell));
 }
 
+std::string SudokuForm::cellDescription(int cell) const
+{
+    if (cell < 1 || cell > CellCount)
+        return {};
+    std::string text = cellName(cell) + ", ";
+    if (!m_state.isEmpty(cell))
+        return text + m_state.Board(cell);
+    text += "empty";
+    if (m_state.BoardBlank)
+        return text;
+    std::string digits;
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (m_state.Candidates(cell, digit))
+            digits += std::string(digits.empty() ? "" : " ") + char('0' + digit);
+    }
+    return text + (digits.empty() ? ", no candidates" : ", candidates " + digits);
+}
+
 void SudokuForm::erasePrintFrame()
 {
     m_painter.DrawCursor(m_state.CurrentCell, White);

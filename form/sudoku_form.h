@@ -117,6 +117,11 @@ public:
     // Givens shows it; false for an empty cell.
     bool placedByUser(int cell) const { return m_userDigits.isUsers(cell, m_state.Board(cell)); }
 
+    // A cell as a screen reader says it, as the board shows it: "r3c4, 7",
+    // "r3c4, empty, candidates 2 5 7", "r3c4, empty, no candidates", or
+    // "r3c4, empty" while a new board shows no candidates yet.
+    std::string cellDescription(int cell) const;
+
     // --- Geometry and painting ---
     // The outer height of the new window on a screen of this height; the
     // window then applies it through FormResize.

@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
 
 namespace sudoku {
 
@@ -63,8 +66,10 @@ void BoardSurface::paintEvent(QPaintEvent* event)
     const qreal ratio = m_canvas.image().devicePixelRatio();
     const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
     painter.drawImage(QRectF(area), m_canvas.image(), source);
-    if (m_marksShown)
+    if (m_marksShown) {
         drawMarks(painter);
+        drawChain(painter);
+    }
 }
 
 // The outline runs inside the cell, beside its grid lines and just clear of
@@ -94,6 +99,96 @@ void BoardSurface::drawMarks(QPainter& painter) const
         painter.fillRect(
             QRect(outline.right() - Thickness + 1, outline.top(), Thickness, outline.height()), mark.color);
     }
+}
+
+ChainPicture BoardSurface::chainPicture() const
+{
+    if (m_chain.empty() || !m_chainLayout)
+        return {};
+    return m_chainLayout(m_chain);
+}
+
+void BoardSurface::setChain(InferenceGraph chain)
+{
+    if (chain == m_chain)
+        return;
+    m_chain = std::move(chain);
+    update();
+}
+
+namespace {
+
+QPointF toQPoint(PointF p)
+{
+    return { p.x, p.y };
+}
+
+QRectF toQRectF(const RectF& r)
+{
+    return { QPointF(r.left, r.top), QPointF(r.right, r.bottom) };
+}
+
+// A link: its curve in the link's style, then a solid head at its tip.
+void drawArrow(QPainter& painter, const ChainArrow& arrow, double width)
+{
+    const QColor ink = arrow.link == LinkKind::Forced ? ForcedLinkInk : ChainLinkInk;
+    const QPointF tip = toQPoint(arrow.to);
+    QPointF back = tip - toQPoint(arrow.bend);
+    if (std::hypot(back.x(), back.y()) < 1e-6)
+        back = tip - toQPoint(arrow.from);
+    const double backLength = std::hypot(back.x(), back.y());
+    if (backLength < 1e-6)
+        return;
+    const QPointF direction = back / backLength;
+    const QPointF across(-direction.y(), direction.x());
+    const double headLength = std::max(4.0, 3.2 * width);
+    const double headWidth = 0.75 * headLength;
+
+    QPen pen(ink, width, Qt::SolidLine, Qt::FlatCap);
+    if (arrow.link == LinkKind::Weak) {
+        pen.setDashPattern({ 3, 2 });
+    } else if (arrow.link == LinkKind::Forced) {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setDashPattern({ 0.01, 3 });
+    }
+    QPainterPath curve(toQPoint(arrow.from));
+    curve.quadTo(toQPoint(arrow.bend), tip);
+    painter.strokePath(curve, pen);
+
+    const QPointF base = tip - direction * headLength;
+    const QPointF head[] = { tip, base + across * (headWidth / 2), base - across * (headWidth / 2) };
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawPolygon(head, 3);
+    painter.setBrush(Qt::NoBrush);
+}
+
+} // namespace
+
+// Rings and outlines first, the arrows over them. Antialiased, in logical
+// pixels: at a device pixel ratio of 2 every curve gets twice the pixels.
+void BoardSurface::drawChain(QPainter& painter) const
+{
+    const ChainPicture picture = chainPicture();
+    if (picture.empty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const double width = picture.lineWidth;
+    for (const ChainSpot& spot : picture.spots) {
+        const QColor ink = spot.on && !spot.contradiction ? HoldsInk : RuledOutInk;
+        painter.setPen(QPen(ink, spot.end ? 1.6 * width : 0.75 * width));
+        for (const RectF& area : spot.areas) {
+            if (spot.shape == ChainSpot::Shape::Ring)
+                painter.drawEllipse(toQRectF(area));
+            else if (spot.shape == ChainSpot::Shape::Outline)
+                painter.drawRoundedRect(toQRectF(area), 3 * width, 3 * width);
+        }
+    }
+    for (const ChainArrow& arrow : picture.arrows)
+        drawArrow(painter, arrow, width);
+    painter.restore();
 }
 
 QRegion BoardSurface::marksArea() const

@@ -2,9 +2,12 @@
 
 // The board's part of the window: it shows the drawing surface that the
 // board paints into and reports mouse presses. Cell marks (the steps panel's
-// outlines) are drawn over the surface when it is shown, never into it, so
+// outlines) and a deduction's chain (its inference graph as rings and
+// arrows) are drawn over the surface when it is shown, never into it, so
 // they are neither kept nor printed.
 
+#include "chain_picture.h"
+#include "inference_graph.h"
 #include "qt_canvas.h"
 
 #include <QColor>
@@ -25,6 +28,14 @@ struct CellMark
     QColor color;
     friend bool operator==(const CellMark&, const CellMark&) = default;
 };
+
+// Inks of a chain drawn over the board: links strong and weak (solid and
+// dashed) in one, the forced links of a proof (dotted) in another; a ring or
+// outline in one ink where its node holds, in another where it is ruled out.
+inline const QColor ChainLinkInk(140, 0, 200);
+inline const QColor ForcedLinkInk(0, 128, 128);
+inline const QColor HoldsInk(0, 150, 0);
+inline const QColor RuledOutInk(200, 0, 100);
 
 class BoardSurface : public QWidget
 {
@@ -56,8 +67,19 @@ public:
     void setCellArea(std::function<QRect(int cell)> cellArea) { m_cellArea = std::move(cellArea); }
     void setMarks(std::vector<CellMark> marks);
     const std::vector<CellMark>& marks() const { return m_marks; }
+    // How a chain is laid out at the board's size now.
+    void setChainLayout(std::function<ChainPicture(const InferenceGraph&)> layout)
+    {
+        m_chainLayout = std::move(layout);
+    }
+    // The chain drawn over the board; an empty graph draws none.
+    void setChain(InferenceGraph chain);
+    const InferenceGraph& chain() const { return m_chain; }
+    // The chain as drawn now.
+    ChainPicture chainPicture() const;
+
     // What the widget shows in the area, child widgets included, but
-    // without the marks: the picture that is printed.
+    // without the marks and the chain: the picture that is printed.
     QPixmap grabUnmarked(const QRect& area);
 
 protected:
@@ -67,6 +89,7 @@ protected:
 
 private:
     void drawMarks(QPainter& painter) const;
+    void drawChain(QPainter& painter) const;
     QRegion marksArea() const;
 
     QtCanvas m_canvas;
@@ -74,6 +97,8 @@ private:
     std::function<void(int, int)> m_mousePress;
     std::function<QRect(int)> m_cellArea;
     std::vector<CellMark> m_marks;
+    std::function<ChainPicture(const InferenceGraph&)> m_chainLayout;
+    InferenceGraph m_chain;
     bool m_marksShown = true;
     bool m_stale = true;
 };

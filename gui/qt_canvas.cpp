@@ -41,6 +41,8 @@ QPainter& QtCanvas::painter()
     if (!m_painter.isActive() && !m_image.isNull()) {
         m_painter.begin(&m_image);
         m_painter.setRenderHint(QPainter::TextAntialiasing);
+        if (m_clip)
+            m_painter.setClipRect(*m_clip);
     }
     return m_painter;
 }
@@ -54,6 +56,29 @@ void QtCanvas::setFontName(const std::string& name)
 void QtCanvas::setFontSize(int points)
 {
     m_font.setPixelSize(std::max(1, pixelSizeOfPoints(points)));
+}
+
+QRectF QtCanvas::inkBox(int points, const std::string& text) const
+{
+    QFont font = m_font;
+    font.setPixelSize(std::max(1, pixelSizeOfPoints(points)));
+    // Text is written with its baseline at the ascent below the point.
+    return QFontMetricsF(font)
+        .tightBoundingRect(QString::fromStdString(text))
+        .translated(0, QFontMetrics(font).ascent());
+}
+
+void QtCanvas::setClip(const std::optional<Rect>& area)
+{
+    m_clip.reset();
+    if (area)
+        m_clip = QRect(QPoint(area->left, area->top), QPoint(area->right - 1, area->bottom - 1));
+    if (m_painter.isActive()) {
+        if (m_clip)
+            m_painter.setClipRect(*m_clip);
+        else
+            m_painter.setClipping(false);
+    }
 }
 
 void QtCanvas::moveTo(int x, int y)

@@ -26,6 +26,10 @@ public:
     void resize(int width, int height, qreal devicePixelRatio);
     const QImage& image() const { return m_image; }
 
+    // Where the ink of a text written at a size lies, from the point it is
+    // written at: what the board's own text leaves of its box.
+    QRectF inkBox(int points, const std::string& text) const;
+
     // Ends the painter that drawing keeps open, so the image can be shown or copied.
     void finish();
     // The logical area drawn on since the last call.
@@ -42,6 +46,7 @@ public:
     void rectangle(int left, int top, int right, int bottom) override;
     void fillRect(int left, int top, int right, int bottom) override;
     void textOut(int x, int y, const std::string& text) override;
+    void setClip(const std::optional<Rect>& area) override;
 
 private:
     static QColor toQColor(Color color) { return QColor(color.red, color.green, color.blue); }
@@ -57,6 +62,7 @@ private:
     int m_penWidth = 1;
     QFont m_font;
     QRect m_drawn;
+    std::optional<QRect> m_clip;
     // Laying out text is slow and the board writes the same few digits over
     // and over: each text is drawn once per font size and colours into an
     // image, which is then copied. Kept for one face and device pixel ratio.

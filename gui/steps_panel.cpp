@@ -3,9 +3,15 @@
 #include "technique_registry.h"
 #include "trial_proof.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -55,7 +61,48 @@ bool sameEntry(const ActionEntry& a, const ActionEntry& b)
         && a.fileName == b.fileName && a.firstStep == b.firstStep;
 }
 
+// Lines too long for the list are cut at the right by lineCutToFit.
+class StepsDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->rect.width() <= 0 || option->text.isEmpty())
+            return;
+        const QWidget* widget = option->widget;
+        const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        // The style's own margin either side of an item's text.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const int room
+            = style->subElementRect(QStyle::SE_ItemViewItemText, option, widget).width() - 2 * margin;
+        option->text = lineCutToFit(option->text, QFontMetrics(option->font), room);
+    }
+};
+
 } // namespace
+
+QString lineCutToFit(const QString& text, const QFontMetrics& metrics, int room)
+{
+    if (room <= 0 || metrics.horizontalAdvance(text) <= room)
+        return text;
+    QString cut = metrics.elidedText(text, Qt::ElideRight, room);
+    // The cut may come out a pixel wider than asked (kerning): cut again.
+    for (int narrower = room - 1; metrics.horizontalAdvance(cut) > room && narrower > 0; --narrower)
+        cut = metrics.elidedText(text, Qt::ElideRight, narrower);
+    const QChar ellipsis(0x2026);
+    if (cut.endsWith(ellipsis)) {
+        QString before = cut.chopped(1);
+        while (!before.isEmpty() && before.back().isSpace())
+            before.chop(1);
+        if (before.endsWith(ellipsis))
+            cut = before;
+    }
+    return cut;
+}
 
 // --- StepsModel ---
 
@@ -71,7 +118,9 @@ std::string foldedLineText(const LogLine& line)
     const Deduction& d = line.deduction;
     constexpr std::size_t ShownChanges = 3;
     std::string text;
-    if (d.changes.size() > ShownChanges + 1) {
+    // Folded only where that makes the line shorter: "…" and "(5 changes)"
+    // take more room than two changes.
+    if (d.changes.size() > ShownChanges + 2) {
         text = changesText({ d.changes.begin(), d.changes.begin() + ShownChanges }, Words::Plain);
         text += ", \u2026 (" + std::to_string(d.changes.size()) + " changes)";
     } else {
@@ -291,16 +340,26 @@ StepsPanel::StepsPanel(const ActionLog& log, QWidget* parent)
     m_hint->setObjectName(QStringLiteral("hintLine"));
     m_whatIs->setObjectName(QStringLiteral("whatIsLink"));
     m_solved->setObjectName(QStringLiteral("solvedLine"));
+    m_solved->setAccessibleName(QStringLiteral("Solved"));
 
     m_view->setModel(m_model);
+    m_view->setItemDelegate(new StepsDelegate(m_view));
     m_view->setHeaderHidden(true);
     m_view->setUniformRowHeights(true);
     m_view->setTextElideMode(Qt::ElideRight);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The board takes the digit and navigation keys; the list is worked by mouse.
-    m_view->setFocusPolicy(Qt::NoFocus);
+    // The board takes the digit and navigation keys. The list is worked by
+    // mouse, or given the keyboard with Tab (a click leaves the keys with the
+    // board); Escape or a click on the board gives them back.
+    m_view->setFocusPolicy(Qt::TabFocus);
+    m_view->installEventFilter(this);
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Steps"));
+    m_view->setAccessibleName(QStringLiteral("Steps of the puzzle"));
+    m_selected->setAccessibleName(QStringLiteral("Selected step"));
+    m_hint->setAccessibleName(QStringLiteral("Hint"));
+    m_whatIs->setAccessibleName(QStringLiteral("What the hint's technique is"));
 
     const auto setUpLine = [](QLabel* line, const QColor& background) {
         line->setWordWrap(true);
@@ -336,6 +395,37 @@ StepsPanel::StepsPanel(const ActionLog& log, QWidget* parent)
         &StepsPanel::selectionChanged);
 }
 
+bool StepsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        m_view->clearFocus();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool StepsPanel::showingNewest() const
+{
+    const QScrollBar* bar = m_view->verticalScrollBar();
+    return bar->value() == bar->maximum();
+}
+
+void StepsPanel::keepInView(bool newest)
+{
+    // The lines below the list take their room at the next layout, which
+    // comes before this queued call.
+    QMetaObject::invokeMethod(
+        this,
+        [this, newest] {
+            if (newest)
+                m_view->scrollToBottom();
+            if (m_view->selectionModel()->hasSelection())
+                m_view->scrollTo(m_view->currentIndex());
+        },
+        Qt::QueuedConnection);
+}
+
 void StepsPanel::refresh()
 {
     if (isHidden() || !m_model->refresh())
@@ -355,8 +445,9 @@ void StepsPanel::refresh()
     m_view->scrollToBottom();
 }
 
-void StepsPanel::showHint(const Hint& hint)
+void StepsPanel::showHint(const Hint& hint, bool withChain)
 {
+    const bool newest = showingNewest();
     m_view->clearSelection();
     m_hint->setText(QStringLiteral("Hint: ") + QString::fromStdString(hint.text));
     m_hint->show();
@@ -372,8 +463,10 @@ void StepsPanel::showHint(const Hint& hint)
         m_whatIs->hide();
         m_whatIs->clear();
     }
-    markCells(hint.changedCells, hint.justifyingCells);
+    markCells(hint.changedCells, hint.justifyingCells,
+        withChain && hint.deduction ? hint.deduction->graph : InferenceGraph {});
     m_marksFromHint = true;
+    keepInView(newest);
 }
 
 void StepsPanel::clear()
@@ -390,7 +483,7 @@ void StepsPanel::showSolved(const QString& words)
     m_solved->setText(words);
     m_solved->setVisible(!words.isEmpty());
     if (!words.isEmpty())
-        m_view->scrollToBottom();
+        keepInView(true);
 }
 
 QString StepsPanel::solvedText() const
@@ -423,7 +516,8 @@ void StepsPanel::hideHint()
         markCells({}, {});
 }
 
-void StepsPanel::markCells(const std::vector<int>& changedCells, const std::vector<int>& patternCells)
+void StepsPanel::markCells(
+    const std::vector<int>& changedCells, const std::vector<int>& patternCells, const InferenceGraph& chain)
 {
     std::vector<CellMark> marks;
     for (const int cell : patternCells)
@@ -432,27 +526,35 @@ void StepsPanel::markCells(const std::vector<int>& changedCells, const std::vect
         marks.push_back({ cell, ChangedCellMark });
     m_marksFromHint = false;
     emit cellsMarked(marks);
+    emit chainMarked(chain);
 }
 
 void StepsPanel::selectionChanged()
 {
     const QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
+    const bool newest = showingNewest();
     // The whole line, folded parts unfolded.
     m_selected->setText(selected.size() == 1 ? selected.front().data(Qt::ToolTipRole).toString() : QString());
     m_selected->setVisible(selected.size() == 1);
+    keepInView(newest);
     const LogLine* line = selected.size() == 1 ? m_model->lineAt(selected.front()) : nullptr;
     std::size_t link = 0;
     const LogLine* proof = selected.size() == 1 ? m_model->proofAt(selected.front(), &link) : nullptr;
     if (line) {
-        markCells(lineChangedCells(*line), linePatternCells(*line));
+        markCells(lineChangedCells(*line), linePatternCells(*line), line->deduction.graph);
     } else if (proof) {
-        // A node of a proof: its cell, and the cells of the nodes before it.
+        // A node of a proof: its cell, and the cells of the nodes before it;
+        // the proof drawn up to it.
         const InferenceGraph& graph = proof->deduction.graph;
         std::vector<int> before;
-        for (std::size_t i = 0; i < link; ++i)
+        InferenceGraph upToIt;
+        for (std::size_t i = 0; i < link; ++i) {
             before.push_back(graph[i].cell());
-        markCells(
-            graph[link].cell() != 0 ? std::vector<int> { graph[link].cell() } : std::vector<int> {}, before);
+            upToIt.add(graph[i]);
+        }
+        upToIt.add(graph[link]);
+        markCells(graph[link].cell() != 0 ? std::vector<int> { graph[link].cell() } : std::vector<int> {},
+            before, upToIt);
     } else if (!m_marksFromHint || !selected.isEmpty())
         markCells({}, {});
 }
@@ -485,10 +587,12 @@ void BoardBeside::setPanelShown(bool shown)
 
 void BoardBeside::layOut()
 {
-    const int boardWidth = std::max(0, width() - panelWidth());
+    int boardWidth = std::max(0, width() - panelWidth());
+    if (m_panelShown && m_boardWidth > 0)
+        boardWidth = std::min(boardWidth, m_boardWidth);
     m_surface->setGeometry(0, 0, boardWidth, height());
     if (m_panelShown)
-        m_panel->setGeometry(boardWidth, 0, StepsPanelWidth, height());
+        m_panel->setGeometry(boardWidth, 0, width() - boardWidth, height());
 }
 
 void BoardBeside::resizeEvent(QResizeEvent* event)

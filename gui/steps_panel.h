@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <vector>
 
+class QFontMetrics;
 class QLabel;
 class QTreeView;
 
@@ -34,8 +35,9 @@ inline constexpr int StepsPanelWidth = 380;
 // Outline colours of the marked cells.
 inline const QColor ChangedCellMark(0, 0, 255); // the cells a deduction changes
 inline const QColor JustifyingCellMark(255, 140, 0); // the cells of its pattern
-// Text colour of entries an Undo took back, and of their steps.
-inline const QColor UndoneText(150, 150, 150);
+// Text colour of entries an Undo took back, and of their steps: grey, yet
+// 4.9:1 against the list's white, readable as text must be (4.5:1 at least).
+inline const QColor UndoneText(112, 112, 112);
 
 // The action log as a list: entries on top, their lines below, and under a
 // trial's line the links of its proof.
@@ -80,10 +82,13 @@ private:
     bool m_fresh = true;
 };
 
-// The line as the list shows it, in plain words: more than four changes
+// The line as the list shows it, in plain words: more than five changes
 // folded to the first three and their number, a chain of more than one
 // single to its two ends.
 std::string foldedLineText(const LogLine& line);
+// A line cut short to fit `room` pixels, ended by one "…": never by the
+// fold's own "…" and the cut's together.
+QString lineCutToFit(const QString& text, const QFontMetrics& metrics, int room);
 
 class StepsPanel : public QWidget
 {
@@ -94,8 +99,9 @@ public:
     // Brings the list up to date when the log changed, with the newest line
     // in view. A hint shown before the change is out of date and goes.
     void refresh();
-    // Shows the hint as the last line and marks its cells.
-    void showHint(const Hint& hint);
+    // Shows the hint as the last line and marks its cells; with `withChain`
+    // (the hint says its whole deduction) its inference graph is drawn too.
+    void showHint(const Hint& hint, bool withChain = false);
     // No step selected, no hint: nothing stays marked.
     void clear();
     // The line under the list that says the board is solved ("Solved: every
@@ -118,11 +124,22 @@ public:
 signals:
     // The cells to outline on the board (none to remove the marks).
     void cellsMarked(const std::vector<CellMark>& marks);
+    // The chain to draw over the board (an empty graph to remove it).
+    void chainMarked(const InferenceGraph& chain);
     // The user asked what the hint's technique is.
     void techniqueAsked(const QString& name);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void markCells(const std::vector<int>& changedCells, const std::vector<int>& patternCells);
+    // Whether the list shows its newest line at the bottom.
+    bool showingNewest() const;
+    // After a line below the list came, went or changed: the newest lines
+    // stay in view where they were, and the selected line.
+    void keepInView(bool newest);
+    void markCells(const std::vector<int>& changedCells, const std::vector<int>& patternCells,
+        const InferenceGraph& chain = {});
     void selectionChanged();
     void hideHint();
 
@@ -148,6 +165,18 @@ public:
     bool panelShown() const { return m_panelShown; }
     // The width the panel takes from the window (0 while hidden).
     int panelWidth() const { return m_panelShown ? StepsPanelWidth : 0; }
+    // The width the board's resize rule gives it. Where the window is wider
+    // than the board and the panel need (maximized), the panel lies against
+    // the board and takes the rest.
+    void setBoardWidth(int width)
+    {
+        if (width == m_boardWidth)
+            return;
+        m_boardWidth = width;
+        layOut();
+    }
+    // The width of the board's part: the surface beside the panel, else all.
+    int boardPartWidth() const { return m_panelShown ? m_surface->width() : width(); }
     // Shows or hides the panel; the surface keeps its size until the window's
     // width changes or layOut() is called.
     void setPanelShown(bool shown);
@@ -160,6 +189,7 @@ private:
     BoardSurface* m_surface;
     StepsPanel* m_panel;
     bool m_panelShown = false;
+    int m_boardWidth = 0;
 };
 
 } // namespace sudoku

@@ -17,10 +17,12 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
 #include <QWindow>
 
 namespace sudoku {
@@ -63,7 +65,14 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
     setCentralWidget(m_boardBeside);
     connect(m_stepsPanel, &StepsPanel::cellsMarked, this,
         [this](const std::vector<CellMark>& marks) { m_surface->setMarks(marks); });
+    connect(m_stepsPanel, &StepsPanel::chainMarked, this,
+        [this](const InferenceGraph& chain) { m_surface->setChain(chain); });
     connect(m_stepsPanel, &StepsPanel::techniqueAsked, this, &TFrmSudoku::showGuide);
+    m_surface->setChainLayout([this](const InferenceGraph& chain) {
+        const Metrics& m = m_form.metrics();
+        const QRectF ink = m_surface->canvas().inkBox(m.CandidateFontSize, "8");
+        return chainPicture(chain, m, GlyphBox { ink.left(), ink.top(), ink.width(), ink.height() });
+    });
     m_surface->setCellArea([this](int cell) {
         const Metrics& m = m_form.metrics();
         return QRect(
@@ -128,7 +137,14 @@ TFrmSudoku::TFrmSudoku(WindowDialogs& dialogs, int screenHeight, QWidget* parent
     m_surface->setFullPaint([this](int width, int height) {
         m_form.FormPaint(Rect { 0, 0, width, height });
     });
-    m_surface->setMousePress([this](int x, int y) { FormMouseDOWN(x, y); });
+    m_surface->setMousePress([this](int x, int y) {
+        // A click on the board gives it the keys back from the steps list.
+        if (QApplication::focusWidget() == m_stepsPanel->view())
+            m_stepsPanel->view()->clearFocus();
+        FormMouseDOWN(x, y);
+    });
+    // A screen reader names the board and says the selected cell.
+    m_surface->setAccessibleName(QStringLiteral("Sudoku board"));
     qApp->installEventFilter(this);
 
     // FormCreate: the size from the screen's height, then the resize rule.
@@ -182,6 +198,9 @@ void TFrmSudoku::showFormState()
     m_ui->ImgInstr->setVisible(help == HelpPicture::Instructions);
     m_ui->btnClose->setVisible(help != HelpPicture::None);
     m_surface->showDrawn();
+    const QString selected = QString::fromStdString(m_form.cellDescription(m_form.state().CurrentCell));
+    if (m_surface->accessibleDescription() != selected)
+        m_surface->setAccessibleDescription(selected);
     m_stepsPanel->refresh();
     // A solved board is said so under the list, in the hint's words.
     QString solved;
@@ -197,6 +216,9 @@ bool TFrmSudoku::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
+    // A key held while the window loses the keyboard is released elsewhere.
+    if (event->type() == QEvent::WindowDeactivate)
+        m_keysDown.clear();
     return QMainWindow::event(event);
 }
 
@@ -222,6 +244,7 @@ void TFrmSudoku::resizeEvent(QResizeEvent* event)
 void TFrmSudoku::FormResize()
 {
     const WindowSize size = m_form.FormResize(outerHeight());
+    m_boardBeside->setBoardWidth(size.outerWidth - NominalFrameWidth);
     const QSize wanted(size.outerWidth - NominalFrameWidth + m_boardBeside->panelWidth(),
         size.outerHeight - NominalFrameHeight);
     // The width follows the height; the nested resize this raises computes
@@ -246,7 +269,27 @@ void TFrmSudoku::FormResize()
 
 int TFrmSudoku::outerWidth() const
 {
-    return width() + NominalFrameWidth - m_boardBeside->panelWidth();
+    return m_boardBeside->boardPartWidth() + NominalFrameWidth;
+}
+
+namespace {
+
+// One physical key, the same at its press and its release whatever the
+// modifiers did in between.
+int keyIdentity(const QKeyEvent& key)
+{
+    return key.nativeScanCode() != 0 ? -int(key.nativeScanCode()) : key.key();
+}
+
+} // namespace
+
+bool TFrmSudoku::boardTakesKeys() const
+{
+    // The menu bar worked by keys (after Alt) and the steps list, given the
+    // keyboard with Tab, keep their keys.
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr
+        || (qobject_cast<const QMenuBar*>(focus) == nullptr && focus != m_stepsPanel->view());
 }
 
 bool TFrmSudoku::eventFilter(QObject* watched, QEvent* event)
@@ -255,10 +298,17 @@ bool TFrmSudoku::eventFilter(QObject* watched, QEvent* event)
     // it on to the focus widget: the board acts on it there, ahead of any
     // control, and the control still gets it. Keys of dialogs and menus
     // arrive at their own native windows.
-    if (event->type() == QEvent::KeyRelease && watched == static_cast<QObject*>(windowHandle())) {
+    if (watched == static_cast<QObject*>(windowHandle())
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Holding a key down repeats nothing: only the release that ends a press counts.
-        if (!key->isAutoRepeat())
+        // Holding a key down repeats nothing: only the release that ends a
+        // press counts, and only of a press the board saw. A key pressed in
+        // a dialog (Enter that confirmed File > Open) or on the menu bar and
+        // released over the board is not the board's.
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!key->isAutoRepeat() && press && boardTakesKeys())
+            m_keysDown.insert(keyIdentity(*key));
+        else if (!key->isAutoRepeat() && !press && m_keysDown.erase(keyIdentity(*key)) > 0)
             FormKeyUp(virtualKeyFromQt(key->key(), key->modifiers(), key->nativeScanCode()));
     }
     return QMainWindow::eventFilter(watched, event);
@@ -376,7 +426,9 @@ void TFrmSudoku::miHintClick()
 {
     handle([this] {
         showStepsPanel(true);
-        m_stepsPanel->showHint(m_form.miHintClick());
+        const Hint hint = m_form.miHintClick();
+        // The chain only with the whole deduction: the first level names no digit.
+        m_stepsPanel->showHint(hint, m_form.hintLevel() >= 2);
     });
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -142,6 +143,8 @@ protected:
 
 private:
     void setUpPuzzleTransfer();
+    // Whether a key pressed now is the board's: no control holds the keyboard.
+    bool boardTakesKeys() const;
     // Runs a handler; a run-time error ends it and is shown in the error box.
     void handle(const std::function<void()>& handler);
     void FormActivate();
@@ -171,6 +174,8 @@ private:
     SudokuForm m_form;
     WindowDialogs& m_dialogs;
     QString m_lastOpenName;
+    // The keys pressed while the board took the keys and not released yet.
+    std::set<int> m_keysDown;
     bool m_resizing = false;
     bool m_panelResizing = false;
 

@@ -35,10 +35,14 @@ std::optional<std::string> generatedPuzzle(Level level, const std::function<bool
     return made->puzzle;
 }
 
+// The level as the menu names it: "Extreme".
 QString levelTitle(Level level)
 {
     const std::string_view name = levelName(level);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    QString title = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    if (!title.isEmpty())
+        title[0] = title[0].toUpper();
+    return title;
 }
 
 } // namespace

@@ -87,13 +87,16 @@ TEST_F(Painter, TheUsersDigitIsInkOnlyWhileMarkedAndStillTheSame)
     painter.paintCell(1, five);
     EXPECT_TRUE(canvas.contains("fontcolor red")) << "unmarked again: drawn again, in red";
 
-    // Switching the ink writes the digit alone over the one drawn before:
-    // no erase box, which would reach into the thick grid line above.
+    // Switching the ink writes the digit alone over the one drawn before,
+    // kept inside the cell's grid lines and the frame on them (x 10 and 73,
+    // y 10 and 73, each with a pixel either side): no erase box, nothing
+    // that could reach into the thick grid line above.
     painter.setUserDigits(&users);
     canvas.calls.clear();
     painter.repaintDigitInk(1, '5');
     EXPECT_EQ(canvas.calls,
-        (std::vector<std::string> { "brush white", "size 30", "fontcolor navy", "text 25,12 5" }));
+        (std::vector<std::string> {
+            "brush white", "clip 12,12-72,72", "size 30", "fontcolor navy", "text 25,12 5", "clip none" }));
     canvas.calls.clear();
     painter.paintCell(1, five);
     EXPECT_TRUE(canvas.calls.empty()) << "the painter knows the cell shows its digit in navy";

@@ -27,6 +27,12 @@ add_test(NAME gui_tests_small_screen COMMAND gui_tests --gtest_filter=*SmallScre
 set_tests_properties(gui_tests_small_screen PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/gui/screen_1366x768.json;QT_SCALE_FACTOR=2;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan.supp")
 
+# The same screen at scale factor 1: wide enough that a maximized window
+# is wider than the board and the steps panel together.
+add_test(NAME gui_tests_wide_screen COMMAND gui_tests --gtest_filter=*Maximized*)
+set_tests_properties(gui_tests_wide_screen PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/gui/screen_1366x768.json;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan.supp")
+
 # --help and --version answer on the terminal with no display at all; a
 # usage error (found once Qt has taken out its own options, so on the
 # offscreen platform here) says what is wrong.

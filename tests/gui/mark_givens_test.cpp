@@ -7,6 +7,7 @@
 #include "fake_dialogs.h"
 #include "form_driver.h"
 #include "puzzle_file.h"
+#include "qt_canvas.h"
 #include "tfrm_sudoku.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,7 +59,8 @@ struct UsersWindow
         const Point point = clickPoint(window.form().metrics(), cell);
         QTest::mouseClick(&window.surface(), Qt::LeftButton, {}, QPoint(point.x, point.y));
     }
-    void releaseKey(Qt::Key key) { QTest::keyRelease(window.windowHandle(), key); }
+    // A key pressed and released on the board, as the user types it.
+    void tapKey(Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
     void typeGivens(std::string_view givens)
     {
         for (int cell = 1; cell <= CellCount; ++cell) {
@@ -65,7 +68,7 @@ struct UsersWindow
             if (!isDigitChar(given))
                 continue;
             selectCell(cell);
-            releaseKey(Qt::Key(Qt::Key_0 + (given - '0')));
+            tapKey(Qt::Key(Qt::Key_0 + (given - '0')));
         }
     }
     void paste(std::string_view text)
@@ -199,7 +202,7 @@ TEST(MarkGivensWindow, PixelsWithItOffAreThoseOfAWindowThatNeverHadIt)
     both(
         [](UsersWindow& w) {
             w.selectCell(3);
-            w.releaseKey(Qt::Key_Delete);
+            w.tapKey(Qt::Key_Delete);
         },
         "Delete");
     both([](UsersWindow& w) { w.action("miUndo")->trigger(); }, "Undo");
@@ -215,6 +218,67 @@ TEST(MarkGivensWindow, PixelsWithItOffAreThoseOfAWindowThatNeverHadIt)
         w->action("miUndo")->trigger();
     }
     EXPECT_TRUE(switched.image() == never.image()) << "after New, typing and Undo";
+}
+
+// The board of a form drawn on the window's canvas at one cell size and
+// device pixel ratio, as the window draws it.
+struct CanvasBoard
+{
+    CanvasBoard(int cellSize, qreal ratio)
+    {
+        const int outerHeight = 100 + 9 * cellSize;
+        form.painter().setCanvas(&canvas);
+        form.setAvailableOuterHeight(outerHeight);
+        form.FormCreate(DriverScreenHeight);
+        canvas.resize(outerHeight, outerHeight, ratio);
+        form.FormActivate();
+        form.FormPaint(Rect { 0, 0, outerHeight, outerHeight });
+    }
+    QImage image()
+    {
+        canvas.finish();
+        return canvas.image();
+    }
+    QtCanvas canvas;
+    SudokuForm form;
+};
+
+// Where a digit's box reaches into the thick grid line above its cell
+// (DigitTop no more than a pixel below GridMargin: cell sizes 42-44, 48-49,
+// 54), switching the ink leaves the line whole, on and off.
+TEST(MarkGivensCanvas, PixelsOfTheGridStayWholeWhereADigitsBoxTouchesIt)
+{
+    for (const qreal ratio : { 1.0, 2.0 }) {
+        for (const int cellSize : { 42, 43, 44, 48, 49, 54, 63 }) {
+            CanvasBoard never(cellSize, ratio);
+            CanvasBoard switched(cellSize, ratio);
+            ASSERT_EQ(never.form.metrics().CellSize, cellSize);
+            for (CanvasBoard* board : { &never, &switched })
+                enterGivens(board->form, Easy);
+            ASSERT_EQ(boardString(never.form.state()), EasySolved);
+            const QImage before = never.image();
+            switched.form.miMarkGivensClick();
+            const QImage on = switched.image();
+            // Only the insides of the cells change; the lines and the frame stay.
+            const Metrics& m = never.form.metrics();
+            int changedOutside = 0;
+            for (int y = 0; y < on.height(); ++y) {
+                for (int x = 0; x < on.width(); ++x) {
+                    if (on.pixel(x, y) == before.pixel(x, y))
+                        continue;
+                    const double lx = x / ratio - m.GridMargin;
+                    const double ly = y / ratio - m.GridMargin;
+                    const double inCellX = lx - std::floor(lx / m.CellSize) * m.CellSize;
+                    const double inCellY = ly - std::floor(ly / m.CellSize) * m.CellSize;
+                    changedOutside += inCellX < 2 || inCellY < 2 || inCellX >= m.CellSize - 1
+                        || inCellY >= m.CellSize - 1;
+                }
+            }
+            EXPECT_EQ(changedOutside, 0) << "cell size " << cellSize << ", ratio " << ratio;
+            switched.form.miMarkGivensClick();
+            EXPECT_TRUE(switched.image() == before) << "off: cell size " << cellSize << ", ratio " << ratio;
+        }
+    }
 }
 
 // Printing shows what the screen shows: the print bitmap holds the navy and

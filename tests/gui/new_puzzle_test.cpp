@@ -139,6 +139,23 @@ TEST_F(NewPuzzleMenu, AQuickMakingShowsNoDialogAndEntersThePuzzleAsPasteDoes)
         window.form().checkPuzzleReport(), "exactly one solution; every digit on the board agrees with it");
 }
 
+// The dialog names the level as the menu does.
+TEST_F(NewPuzzleMenu, TheDialogNamesTheLevelAsTheMenuDoes)
+{
+    const WaitingMaker waiting;
+    window.setPuzzleMaker(waiting.maker());
+    for (const char* item : { "miNewEasy", "miNewExtreme" }) {
+        action(item)->trigger();
+        QTRY_VERIFY(progress() != nullptr && progress()->isVisible());
+        const QString label = progress()->labelText();
+        EXPECT_TRUE(label.contains(QStringLiteral(" ") + action(item)->text() + QStringLiteral(" puzzle")))
+            << label.toStdString();
+        QTest::mouseClick(progress()->findChild<QPushButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(!window.makingPuzzle());
+        QTRY_VERIFY(progress() == nullptr);
+    }
+}
+
 TEST_F(NewPuzzleMenu, CancelDuringALongMakingLeavesTheBoardAsItWas)
 {
     action("miManual")->trigger();

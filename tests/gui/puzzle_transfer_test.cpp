@@ -152,7 +152,7 @@ protected:
                 continue;
             const Point point = clickPoint(into.form().metrics(), cell);
             QTest::mouseClick(&into.surface(), Qt::LeftButton, {}, QPoint(point.x, point.y));
-            QTest::keyRelease(into.windowHandle(), Qt::Key(Qt::Key_0 + (given - '0')));
+            QTest::keyClick(into.windowHandle(), Qt::Key(Qt::Key_0 + (given - '0')));
         }
     }
     QString writeFile(const QString& name, const std::string& bytes)
@@ -498,7 +498,7 @@ TEST_F(PuzzleTransfer, PencilMarksCopiedThenPastedGiveBackTheBoardAndCandidates)
     QClipboard* clipboard = QGuiApplication::clipboard();
     const auto position = [this] { return window.form().currentGrid(); };
     const auto releaseKey
-        = [this](int digit) { QTest::keyRelease(window.windowHandle(), Qt::Key(Qt::Key_0 + digit)); };
+        = [this](int digit) { QTest::keyClick(window.windowHandle(), Qt::Key(Qt::Key_0 + digit)); };
     const auto selectCell = [this](int cell) {
         const Point point = clickPoint(window.form().metrics(), cell);
         QTest::mouseClick(&window.surface(), Qt::LeftButton, {}, QPoint(point.x, point.y));

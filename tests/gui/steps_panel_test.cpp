@@ -17,6 +17,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -24,6 +25,8 @@
 #include <QTextBrowser>
 #include <QTreeView>
 #include <QWindow>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -63,7 +66,8 @@ protected:
     QAbstractItemModel* model() { return view()->model(); }
     QWidget* panel() { return window.findChild<QWidget*>(QStringLiteral("stepsPanel")); }
 
-    void releaseKey(Qt::Key key) { QTest::keyRelease(window.windowHandle(), key); }
+    // A key pressed and released on the board, as the user types it.
+    void tapKey(Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
     void selectCell(int cell)
     {
         QTest::mouseClick(&window.surface(), Qt::LeftButton, {},
@@ -72,7 +76,7 @@ protected:
     void type(int cell, int digit)
     {
         selectCell(cell);
-        releaseKey(Qt::Key(Qt::Key_0 + digit));
+        tapKey(Qt::Key(Qt::Key_0 + digit));
     }
     void typeGivens(std::string_view board)
     {
@@ -177,10 +181,10 @@ TEST_F(StepsPanelWindow, ShowStepsGrowsTheWindowBesideAnUnchangedBoard)
 TEST_F(StepsPanelWindow, ListsEveryActionSinceStartWithItsSteps)
 {
     type(1, 5);
-    releaseKey(Qt::Key_CapsLock);
+    tapKey(Qt::Key_CapsLock);
     selectCell(11);
-    releaseKey(Qt::Key_3); // candidate 3 off
-    releaseKey(Qt::Key_CapsLock);
+    tapKey(Qt::Key_3); // candidate 3 off
+    tapKey(Qt::Key_CapsLock);
     type(41, 7);
 
     // Opened afterwards, the panel tells the story from the start.
@@ -218,6 +222,122 @@ TEST_F(StepsPanelWindow, TheNewestLineStaysInView)
     ASSERT_GT(view()->verticalScrollBar()->maximum(), 0) << "more lines than the panel holds";
     EXPECT_EQ(view()->verticalScrollBar()->value(), view()->verticalScrollBar()->maximum());
     EXPECT_TRUE(view()->viewport()->rect().contains(view()->visualRect(last)));
+}
+
+// The hint line and the box of the selected line take room from the list:
+// the newest lines stay in view all the same, and so does the selected one.
+TEST_F(StepsPanelWindow, TheNewestLineStaysInViewWhenTheHintOrTheSelectedLineComes)
+{
+    action("miShowSteps")->trigger();
+    typeGivens(StuckPuzzle);
+    view()->expandAll();
+    view()->scrollToBottom();
+    QCoreApplication::processEvents();
+    // The bottom line: the last step of the last entry.
+    const QModelIndex lastEntry = entry(model()->rowCount() - 1);
+    ASSERT_GT(model()->rowCount(lastEntry), 0);
+    const QModelIndex last = model()->index(model()->rowCount(lastEntry) - 1, 0, lastEntry);
+    const auto newestInView = [&] {
+        QCoreApplication::processEvents();
+        return view()->verticalScrollBar()->value() == view()->verticalScrollBar()->maximum()
+            && view()->viewport()->rect().contains(view()->visualRect(last));
+    };
+    ASSERT_GT(view()->verticalScrollBar()->maximum(), 0) << "more lines than the panel holds";
+    ASSERT_TRUE(newestInView());
+
+    action("miHint")->trigger();
+    action("miHint")->trigger(); // the whole deduction: a longer line
+    ASSERT_FALSE(window.stepsPanel().hintText().isEmpty());
+    EXPECT_TRUE(newestInView()) << "after the hint line came";
+
+    // A line near the bottom selected: its box comes below the list.
+    const QModelIndex lastStep = step(model()->rowCount() - 2, 0);
+    ASSERT_TRUE(lastStep.isValid());
+    clickLine(lastStep);
+    ASSERT_FALSE(window.stepsPanel().selectedText().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view()->viewport()->rect().contains(view()->visualRect(lastStep)));
+    EXPECT_TRUE(newestInView()) << "after the selected line's box came";
+}
+
+// Entries an Undo took back are grey, yet as readable as text must be.
+TEST_F(StepsPanelWindow, UndoneEntriesAreGreyAndReadable)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear
+            = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    action("miShowSteps")->trigger();
+    type(1, 5);
+    action("miUndo")->trigger();
+    const QVariant ink = entry(1).data(Qt::ForegroundRole);
+    ASSERT_TRUE(ink.canConvert<QBrush>());
+    const QColor grey = ink.value<QBrush>().color();
+    const QColor text = view()->palette().color(QPalette::Text);
+    const QColor base = view()->palette().color(QPalette::Base);
+    const double contrast = (std::max(luminance(grey), luminance(base)) + 0.05)
+        / (std::min(luminance(grey), luminance(base)) + 0.05);
+    EXPECT_GE(contrast, 4.5);
+    EXPECT_NE(grey, text) << "still told apart from the entries that stand";
+    EXPECT_GT(luminance(grey), luminance(text) + 0.05);
+}
+
+// The list can take the keyboard (Tab) and is then worked by keys: they move
+// the selection and leave the board alone. Escape gives the board its keys
+// back; a click on a line leaves them with the board.
+TEST_F(StepsPanelWindow, TheListTakesTheKeyboardWithTabAndGivesItBack)
+{
+    action("miShowSteps")->trigger();
+    type(1, 5);
+    type(41, 7);
+    clickLine(entry(0));
+    EXPECT_NE(QApplication::focusWidget(), view()) << "a click leaves the keys with the board";
+    EXPECT_TRUE(view()->focusPolicy() & Qt::TabFocus);
+    const std::string before = dumpState(window.form());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), view());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(view()->currentIndex(), entry(2)) << "Down moves down the list";
+    EXPECT_EQ(dumpState(window.form()), before) << "and types nothing on the board";
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    EXPECT_NE(QApplication::focusWidget(), view());
+    tapKey(Qt::Key_3);
+    EXPECT_NE(dumpState(window.form()), before) << "the board has its keys again";
+}
+
+// The panel's parts have names a screen reader says.
+TEST_F(StepsPanelWindow, ThePanelsPartsHaveNames)
+{
+    action("miShowSteps")->trigger();
+    for (QWidget* part : panel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(part->accessibleName().isEmpty()) << part->objectName().toStdString();
+    EXPECT_FALSE(panel()->accessibleName().isEmpty());
+}
+
+// Maximized, the window is wider than board and panel: the panel lies
+// against the board and takes the rest, with no white band between.
+TEST_F(StepsPanelWindow, MaximizedThePanelLiesAgainstTheBoard)
+{
+    action("miShowSteps")->trigger();
+    const QSize normal = window.size();
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() != normal; }));
+    QCoreApplication::processEvents();
+    const int boardWidth
+        = constrainedWindowSize(window.outerHeight(), window.form().minimumOuterHeight()).outerWidth
+        - NominalFrameWidth;
+    const int expected = std::min(boardWidth, window.width() - StepsPanelWidth);
+    EXPECT_EQ(window.surface().width(), expected);
+    EXPECT_EQ(panel()->geometry().left(), expected);
+    EXPECT_EQ(panel()->geometry().right(), window.width() - 1);
+    EXPECT_EQ(window.outerWidth(), expected + NominalFrameWidth);
+
+    window.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == normal; }));
+    EXPECT_EQ(panel()->geometry().width(), StepsPanelWidth);
+    EXPECT_EQ(window.outerWidth(), 611);
 }
 
 TEST_F(StepsPanelWindow, PixelsOfTheCellsASelectedStepMarks)
@@ -525,10 +645,13 @@ TEST(StepsModel, FoldsLongChangeListsAndChainsOnly)
         .byLoop = true };
     EXPECT_EQ(foldedLineText(pointing),
         "r1c4 \u2260 6, r1c5 \u2260 6, r1c6 \u2260 6, \u2026 (6 changes) Pointing: in box 1, the digit 6 "
-        "lies "
-        "only in r1c1 and r1c3, both in row 1");
-    pointing.deduction.changes = eliminations({ 4, 5, 6, 7 });
-    EXPECT_EQ(foldedLineText(pointing), lineText(pointing, Words::Plain));
+        "lies only in r1c1 and r1c3, both in row 1");
+    // Five changes stay whole: "…" and "(5 changes)" take more room than
+    // the two changes they would stand for.
+    for (const auto& few : { eliminations({ 4, 5, 6, 7 }), eliminations({ 4, 5, 6, 7, 8 }) }) {
+        pointing.deduction.changes = few;
+        EXPECT_EQ(foldedLineText(pointing), lineText(pointing, Words::Plain));
+    }
 
     // 3 in r1c1 => r1c2=5 => r1c4=7 => r1c3 has no candidate.
     LogLine trial;
@@ -560,6 +683,37 @@ TEST(StepsModel, FoldsLongChangeListsAndChainsOnly)
     typed.step = { .kind = StepKind::Placement, .technique = StepCause::Typed, .cell = 1, .digit = 5 };
     EXPECT_EQ(foldedLineText(typed), "r1c1 = 5 (typed)");
     EXPECT_EQ(lineText(typed), "r1c1=5 (typed)");
+}
+
+// A line too long for the list is cut with one "…" at its end, even where
+// the cut falls just after the fold's own "…" (where Qt's plain cut ends in
+// two).
+TEST(StepsModel, ALineCutShortEndsInOneEllipsis)
+{
+    const QString line = QString::fromUtf8("r1c1=1, r2c3=4, r4c5=6, \u2026 (12 changes) Trial: 7 in r1c1 => "
+                                           "\u2026 3 singles \u2026 => column 6 has "
+                                           "no place for 3");
+    const QFontMetrics metrics(QApplication::font());
+    const QChar ellipsis(0x2026);
+    const auto endsInTwo = [&](QString text) {
+        if (!text.endsWith(ellipsis))
+            return false;
+        text.chop(1);
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        return text.endsWith(ellipsis);
+    };
+    bool plainEndsInTwo = false;
+    for (int room = 2 * metrics.horizontalAdvance(ellipsis); room < metrics.horizontalAdvance(line); ++room) {
+        plainEndsInTwo = plainEndsInTwo || endsInTwo(metrics.elidedText(line, Qt::ElideRight, room));
+        const QString cut = lineCutToFit(line, metrics, room);
+        EXPECT_FALSE(endsInTwo(cut)) << room << ": " << cut.toStdString();
+        EXPECT_TRUE(cut.endsWith(ellipsis)) << room;
+        EXPECT_LE(metrics.horizontalAdvance(cut), room) << room;
+    }
+    EXPECT_TRUE(plainEndsInTwo) << "the fault this guards against";
+    EXPECT_EQ(lineCutToFit(line, metrics, metrics.horizontalAdvance(line)), line)
+        << "a line that fits stays whole";
 }
 
 // A trial's proof folds open under its line, one link a row, and the list

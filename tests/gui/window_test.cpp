@@ -53,9 +53,10 @@ protected:
         return window.findChild<T*>(QString::fromLatin1(name));
     }
 
-    void releaseKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    // A key pressed and released on the board, as the user types it.
+    void tapKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyRelease(window.windowHandle(), key, modifiers);
+        QTest::keyClick(window.windowHandle(), key, modifiers);
     }
     void click(int x, int y) { QTest::mouseClick(&window.surface(), Qt::LeftButton, {}, QPoint(x, y)); }
     // A click in the middle of a cell, as the user selects it.
@@ -69,7 +70,7 @@ protected:
         for (int cell = 1; cell <= 81; ++cell) {
             if (isDigitChar(board[cell - 1])) {
                 selectCell(cell);
-                releaseKey(Qt::Key(Qt::Key_0 + (board[cell - 1] - '0')));
+                tapKey(Qt::Key(Qt::Key_0 + (board[cell - 1] - '0')));
             }
         }
     }
@@ -178,7 +179,7 @@ TEST_F(Window, KeyEventsTypeTheDigitsOfTheKeyTable)
     for (const auto& c : cases) {
         action("miNew")->trigger();
         selectCell(41);
-        releaseKey(c.key, c.modifiers);
+        tapKey(c.key, c.modifiers);
         EXPECT_EQ(state().isEmpty(41) ? '.' : state().Board(41), c.typed) << "Qt key " << c.key;
     }
 }
@@ -239,7 +240,7 @@ TEST_F(Window, PixelsOfGridDigitsCandidatesAndFrame)
 
     selectCell(1);
     EXPECT_EQ(pixel(10 + 63 / 2, 9), Red); // the frame along the top of cell 1
-    releaseKey(Qt::Key_5);
+    tapKey(Qt::Key_5);
     EXPECT_EQ(state().Board(1), '5');
     EXPECT_GT(count(inside(1), Red), 20); // the placed digit
     EXPECT_GT(countDark(inside(2)), 20); // candidates of the next cell
@@ -248,7 +249,7 @@ TEST_F(Window, PixelsOfGridDigitsCandidatesAndFrame)
     EXPECT_EQ(pixel(10, 40), Black);
     EXPECT_EQ(pixel(9, 40), Black);
 
-    releaseKey(Qt::Key_CapsLock);
+    tapKey(Qt::Key_CapsLock);
     EXPECT_EQ(pixel(73 + 30, 9), Green);
     EXPECT_TRUE(action("miGmode")->isChecked());
     EXPECT_FALSE(action("miNumbers")->isChecked());
@@ -262,9 +263,64 @@ TEST_F(Window, KeysActOnceOnReleaseAndNotWhileHeld)
     EXPECT_TRUE(state().isEmpty(41));
     QTest::keyPress(window.windowHandle(), Qt::Key_7);
     EXPECT_TRUE(state().isEmpty(41)) << "a press alone does nothing";
-    releaseKey(Qt::Key_7);
+    QTest::keyRelease(window.windowHandle(), Qt::Key_7);
     EXPECT_EQ(state().Board(41), '7');
     EXPECT_EQ(state().MoveCount, 2);
+}
+
+// A key whose press the board never saw does nothing when it is released
+// over the board: Enter held to confirm File > Open, keys that worked the
+// menu bar. Pressed on the board, the same keys act.
+TEST_F(Window, AReleaseActsOnlyWhenItsPressReachedTheBoard)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("one.sdk"));
+    tapKey(Qt::Key_5); // r1c1
+    dialogs.saveAnswers = { path };
+    action("miSave")->trigger();
+    action("miNew")->trigger();
+    dialogs.openAnswers = { path };
+    action("miOpen")->trigger();
+    ASSERT_EQ(state().Board(1), '5');
+    ASSERT_TRUE(dialogs.errors.isEmpty());
+
+    selectCell(41);
+    const std::string opened = dumpState(window.form());
+    const QImage image = window.surface().image().copy();
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_7, Qt::Key_Right, Qt::Key_Delete, Qt::Key_CapsLock }) {
+        QTest::keyRelease(window.windowHandle(), key);
+        EXPECT_EQ(dumpState(window.form()), opened) << "key " << key;
+    }
+    EXPECT_TRUE(window.surface().image() == image);
+
+    // Alt, then Right and Left work the menu bar, not the board.
+    selectCell(41);
+    const std::string beforeMenu = dumpState(window.form());
+    tapKey(Qt::Key_Alt);
+    if (QApplication::focusWidget() != window.menuBar())
+        window.menuBar()->setFocus(Qt::MenuBarFocusReason); // where the style offers no Alt navigation
+    ASSERT_EQ(QApplication::focusWidget(), window.menuBar());
+    tapKey(Qt::Key_Right);
+    tapKey(Qt::Key_Left);
+    EXPECT_TRUE(state().isEmpty(41));
+    EXPECT_EQ(dumpState(window.form()), beforeMenu);
+    tapKey(Qt::Key_Escape);
+    window.menuBar()->clearFocus();
+    QTest::keyPress(window.windowHandle(), Qt::Key_Right);
+    QTest::keyRelease(window.windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(state().Board(41), '6') << "pressed on the board, Right types 6";
+}
+
+// A screen reader finds the board by its name and hears the selected cell.
+TEST_F(Window, TheBoardHasANameAndSaysTheSelectedCell)
+{
+    EXPECT_EQ(window.surface().accessibleName(), "Sudoku board");
+    selectCell(22);
+    EXPECT_EQ(window.surface().accessibleDescription(), "r3c4, empty") << "a new board shows no candidates";
+    tapKey(Qt::Key_5); // r3c4; the selection moves on to r3c5
+    EXPECT_EQ(window.surface().accessibleDescription(), "r3c5, empty, candidates 1 2 3 4 6 7 8 9");
+    selectCell(22);
+    EXPECT_EQ(window.surface().accessibleDescription(), "r3c4, 5");
 }
 
 TEST_F(Window, TypedPuzzleSolvesItselfAndUndoTakesBackAMove)
@@ -365,7 +421,7 @@ TEST_F(Window, AClickOnAShownPictureSelectsNoCellUnderIt)
             QTest::mouseClick(picture, Qt::LeftButton, {}, at);
             EXPECT_EQ(state().CurrentCell, 2) << "click at " << at.x() << ", " << at.y();
         }
-        releaseKey(Qt::Key_7);
+        tapKey(Qt::Key_7);
         EXPECT_EQ(boardText(),
             "."
             "7" + std::string(79, '.'))
@@ -399,7 +455,7 @@ TEST_F(Window, MaximizedTheBoardFollowsTheHeightAndRestoreReturns)
 TEST_F(Window, ExitClosesAtOnceWithoutAQuestion)
 {
     selectCell(1);
-    releaseKey(Qt::Key_6); // unsaved work
+    tapKey(Qt::Key_6); // unsaved work
     action("miQuit")->trigger();
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(dialogs.overwriteQuestions.isEmpty());
@@ -415,7 +471,7 @@ TEST_F(Window, SaveProposesAFreeNameAndAsksBeforeOverwriting)
     const QString first = folder.filePath("Save1.sdk");
 
     selectCell(1);
-    releaseKey(Qt::Key_4);
+    tapKey(Qt::Key_4);
     dialogs.saveAnswers = { first };
     action("miSave")->trigger();
     ASSERT_TRUE(QFile::exists(first));
@@ -430,7 +486,7 @@ TEST_F(Window, SaveProposesAFreeNameAndAsksBeforeOverwriting)
     EXPECT_TRUE(dialogs.overwriteQuestions.isEmpty());
 
     // Save1.sdk is taken now; No and Cancel leave it as it was.
-    releaseKey(Qt::Key_9);
+    tapKey(Qt::Key_9);
     for (OverwriteAnswer answer : { OverwriteAnswer::No, OverwriteAnswer::Cancel }) {
         dialogs.saveAnswers = { first };
         dialogs.overwriteAnswer = answer;
@@ -460,7 +516,7 @@ TEST_F(Window, SaveProposesAFreeNameAndAsksBeforeOverwriting)
 TEST_F(Window, AnErrorInAHandlerIsShownAndTheWindowGoesOn)
 {
     selectCell(1);
-    releaseKey(Qt::Key_3);
+    tapKey(Qt::Key_3);
     const std::string before = boardText();
 
     dialogs.openAnswers = { QStringLiteral("/nonexistent/folder/puzzle.sdk") };
@@ -469,19 +525,19 @@ TEST_F(Window, AnErrorInAHandlerIsShownAndTheWindowGoesOn)
     EXPECT_EQ(boardText(), before) << "a file that cannot be read leaves the puzzle as it was";
 
     state().CurrentCell = 0; // no such cell: the next key fails its range check
-    releaseKey(Qt::Key_5);
+    tapKey(Qt::Key_5);
     EXPECT_EQ(dialogs.errors.size(), 2);
     EXPECT_EQ(dialogs.errors.value(1), QStringLiteral("Range check error"));
 
     selectCell(2);
-    releaseKey(Qt::Key_5);
+    tapKey(Qt::Key_5);
     EXPECT_EQ(state().Board(2), '5');
 }
 
 TEST_F(Window, PrintErasesTheFrameAndSendsOnePage)
 {
     selectCell(1);
-    releaseKey(Qt::Key_8);
+    tapKey(Qt::Key_8);
     ASSERT_EQ(pixel(73 + 30, 9), Red);
     action("miprint")->trigger(); // cancelled
     EXPECT_EQ(pixel(73 + 30, 9), Black) << "the frame is erased before the dialog";
@@ -538,7 +594,7 @@ TEST_F(Window, CellsLeftUndrawnShowWhatDrawingEveryCellShows)
             QTest::mouseClick(&w->surface(), Qt::LeftButton, {},
                 QPoint(m.GridMargin + ((cell - 1) % 9) * m.CellSize + 5,
                     m.DigitTop + ((cell - 1) / 9) * m.CellSize + 5));
-            QTest::keyRelease(w->windowHandle(), Qt::Key(Qt::Key_0 + (puzzle[cell - 1] - '0')));
+            QTest::keyClick(w->windowHandle(), Qt::Key(Qt::Key_0 + (puzzle[cell - 1] - '0')));
         }
         ASSERT_TRUE(window.surface().image() == everyCell.surface().image())
             << "after the given in cell " << cell;

@@ -29,6 +29,11 @@ public:
     void rectangle(int l, int t, int r, int b) override { add("rect " + point(l, t) + "-" + point(r, b)); }
     void fillRect(int l, int t, int r, int b) override { add("fill " + point(l, t) + "-" + point(r, b)); }
     void textOut(int x, int y, const std::string& text) override { add("text " + point(x, y) + " " + text); }
+    void setClip(const std::optional<Rect>& a) override
+    {
+        add(a ? "clip " + point(a->left, a->top) + "-" + point(a->right, a->bottom)
+              : std::string("clip none"));
+    }
 
     std::vector<std::string> calls;
     bool contains(const std::string& call) const;
