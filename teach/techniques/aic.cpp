@@ -14,9 +14,9 @@ namespace {
 
 // graph: the chain, first node off (the premise) to last node on; digits:
 // the ends' digits.
-std::string reason(const Deduction& d)
+std::string reason(const Deduction& d, Words words)
 {
-    return chainReason(d);
+    return chainReason(d, words);
 }
 
 std::optional<Deduction> find(const PositionAnalysis& grid)

@@ -72,11 +72,11 @@ std::vector<Change> changesOf(
 
 // cells: the first set's, then the second's; digits: the restricted
 // commons, then (singly linked) the digit removed; units: each set's unit.
-std::string reason(const Deduction& d)
+std::string reason(const Deduction& d, Words words)
 {
     const InferenceGraph& graph = d.graph;
-    const std::string first = groupName(graph[0].cells);
-    const std::string second = groupName(graph[2].cells);
+    const std::string first = groupName(graph[0].cells, words);
+    const std::string second = groupName(graph[2].cells, words);
     const char x = digitChar(graph[1].digit);
     std::string text = first + " and " + second
         + " are almost locked sets, each of one cell fewer than its digits; every " + x

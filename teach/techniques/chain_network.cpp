@@ -285,10 +285,10 @@ InferenceGraph ChainNetwork::graph(const std::vector<ChainStep>& steps) const
     return graph;
 }
 
-std::string nodeWords(const Inference& node)
+std::string nodeWords(const Inference& node, Words words)
 {
     const char digit = digitChar(node.digit);
-    const std::string cells = groupName(node.cells);
+    const std::string cells = groupName(node.cells, words);
     switch (node.kind) {
     case NodeKind::Candidate:
         return cells + (node.on ? " is " : " is not ") + digit;
@@ -302,14 +302,16 @@ std::string nodeWords(const Inference& node)
     return cells;
 }
 
-std::string chainSteps(const InferenceGraph& graph, std::size_t first)
+std::string chainSteps(const InferenceGraph& graph, std::size_t first, Words words)
 {
     std::string text;
     for (std::size_t i = first; i < graph.size(); ++i) {
+        // In plain words a step's cells end in "and r3c6": a comma alone
+        // would read as one more cell.
         if (!text.empty())
-            text += ", ";
+            text += words == Words::Plain ? "; " : ", ";
         const Inference& node = graph[i];
-        text += nodeWords(node);
+        text += nodeWords(node, words);
         // A set's way through: kept from one digit, it holds the next.
         if (node.kind == NodeKind::AlmostLockedSet && i + 1 < graph.size()
             && graph[i + 1].kind == NodeKind::AlmostLockedSet && graph[i + 1].cells == node.cells) {
@@ -383,13 +385,13 @@ Deduction chainDeduction(const TechniqueInfo& technique, const ChainNetwork& net
     return deduction;
 }
 
-std::string chainReason(const Deduction& deduction)
+std::string chainReason(const Deduction& deduction, Words words)
 {
     const InferenceGraph& graph = deduction.graph;
     Inference first = graph[0];
     first.on = true;
-    return "if " + nodeWords(graph[0]) + ", then " + chainSteps(graph, 1) + "; so " + nodeWords(first)
-        + " or " + nodeWords(graph.back());
+    return "if " + nodeWords(graph[0], words) + ", then " + chainSteps(graph, 1, words) + "; so "
+        + nodeWords(first, words) + " or " + nodeWords(graph.back(), words);
 }
 
 } // namespace sudoku::human

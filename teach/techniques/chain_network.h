@@ -124,11 +124,11 @@ Deduction chainDeduction(const TechniqueInfo& technique, const ChainNetwork& net
 // The words of the steps of a graph from node `first` on: "r1c5 is 4, r3c5
 // is not 4, 4 is in r3c789, ...": an almost locked set's two steps as one
 // ("the almost locked set r2c13 is without 3 and so holds 5").
-std::string chainSteps(const InferenceGraph& graph, std::size_t first = 0);
+std::string chainSteps(const InferenceGraph& graph, std::size_t first, Words words);
 // One node of a graph as its step reads: "r1c5 is 4", "4 is in r1c123".
-std::string nodeWords(const Inference& node);
+std::string nodeWords(const Inference& node, Words words);
 // The reason of a chain with two ends: "if r1c1 is not 4, then r1c5 is 4,
 // ..., r7c7 is 6; so r1c1 is 4 or r7c7 is 6".
-std::string chainReason(const Deduction& deduction);
+std::string chainReason(const Deduction& deduction, Words words);
 
 } // namespace sudoku::human

@@ -62,18 +62,18 @@ std::vector<Change> loopChanges(const ChainNetwork& network, const std::vector<C
 
 // graph: the loop from its start (a premise) back to the start: the same
 // candidate again, on or off as the loop makes it; digits: the start's.
-std::string reason(const Deduction& d)
+std::string reason(const Deduction& d, Words words)
 {
     const InferenceGraph& graph = d.graph;
     const Inference& start = graph[0];
-    const std::string steps = "if " + nodeWords(start) + ", then " + chainSteps(graph, 1);
+    const std::string steps = "if " + nodeWords(start, words) + ", then " + chainSteps(graph, 1, words);
     if (d.changes.size() == 1 && d.changes[0].kind == Change::Kind::Placement)
-        return steps + ": it cannot be false, so " + nodeWords(graph.back());
+        return steps + ": it cannot be false, so " + nodeWords(graph.back(), words);
     if (start.on == graph.back().on)
         return steps
             + " again: the loop runs both ways round, so each of its weak links holds one true "
               "candidate, and a candidate that sees both of one loses";
-    return steps + ": it cannot be true, so " + nodeWords(graph.back());
+    return steps + ": it cannot be true, so " + nodeWords(graph.back(), words);
 }
 
 std::optional<Deduction> find(const PositionAnalysis& grid)

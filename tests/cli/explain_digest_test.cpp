@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Collections, ExplainDigest,
         DigestCase { "hardest.txt", 0x685355e75edf58f1ull, 100347, 0x5e8208643569db87ull, 613 },
         DigestCase { "top95.txt", 0xa151ede3f0f8162eull, 785465, 0xf880a299b33fcb96ull, 5264 },
         // Puzzle 125's hint is a Finned Swordfish where the solution's digit was told before, and
-        // puzzle 611's an AIC where a trial was given.
-        DigestCase { "top1465.txt", 0x5c4bee256a9c6ca6ull, 11999472, 0x3669c5e0e2396bb1ull, 80467 },
+        // puzzle 611's an ALS-XZ where a trial was given.
+        DigestCase { "top1465.txt", 0x5c4bee256a9c6ca6ull, 11999472, 0xf67285314d0aba89ull, 80567 },
         DigestCase {
             "sudoku17-first1000.txt", 0x34e8dc4c1bef9425ull, 10949617, 0x67e0c7f63ba68ba7ull, 52802 }),
     [](const ::testing::TestParamInfo<DigestCase>& info) {

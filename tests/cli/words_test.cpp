@@ -60,8 +60,9 @@ TEST(Words, CompactIsTheDefaultAndPlainChangesOnlyTheDeductions)
     }
     // Every technique of the solving loop, and its trial, said plainly.
     for (const TechniqueInfo* technique : techniqueRegistry()) {
-        if (technique->inSolvingLoop)
+        if (technique->inSolvingLoop) {
             EXPECT_TRUE(said.contains(std::string(technique->name))) << technique->name;
+        }
     }
     EXPECT_GT(changed, 0);
 }

@@ -72,8 +72,8 @@ TEST(BookPuzzles, NotesSayTheLevelOrWhyThereIsNone)
         { Puzzle, "easy, ", true },
         { std::string(81, '.'), "no level: more than one solution", false },
         { "11" + std::string(79, '.'), "no level: no solution", false },
-        // Needs more than the ladder's techniques.
-        { "6.2.5.........3.4..........43...8....1....2........7..5..27...........81...6.....",
+        // Needs more than the ladder's techniques, forcing chains and all.
+        { "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..",
             "no level: needs a trial", true },
     };
     for (const auto& c : cases) {

@@ -89,6 +89,8 @@ TEST_P(ForcingChainFound, GivesItsLineAndScoreAndEveryBranchHolds)
     EXPECT_EQ(test::deductionFault(c.position, *deduction), "");
     EXPECT_EQ(test::proofFault(c.position, *deduction), "");
     EXPECT_EQ(test::graphFault(c.position, *deduction), "");
+    // Its branches read the same in plain words, with the changes plain.
+    EXPECT_EQ(test::plainWordsFault(deductionText(*deduction, Words::Plain)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ForcingChainFound, ::testing::ValuesIn(foundCases()),

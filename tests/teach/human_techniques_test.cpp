@@ -645,7 +645,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, HumanTechniqueNotFound, ::testing::ValuesIn(n
 TEST(HumanTechniqueTable, ListsEveryTechniqueTheHintLooksForOnceInDifficultyOrder)
 {
     const auto table = human::humanTechniques();
-    ASSERT_EQ(table.size(), 33u);
+    ASSERT_EQ(table.size(), 37u);
     std::set<std::string_view> names;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const TechniqueInfo& technique = *table[i];
@@ -666,12 +666,13 @@ TEST(HumanTechniqueTable, ListsEveryTechniqueTheHintLooksForOnceInDifficultyOrde
 }
 
 // Every technique of the registry that the hint's ladder finds has a fixture
-// above, so its words are held in both styles.
+// above, so its words are held in both styles; the forcing chains have theirs
+// in forcing_chains_test.cpp.
 TEST(HumanTechniqueTable, EveryTechniqueWithAFinderHasAFixture)
 {
     const std::vector<Found> cases = foundCases();
     for (const TechniqueInfo* technique : techniqueRegistry()) {
-        if (technique->find == nullptr)
+        if (technique->find == nullptr || technique->family == Family::ForcingChains)
             continue;
         const bool fixture = std::any_of(
             cases.begin(), cases.end(), [&](const Found& c) { return c.technique == technique; });

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, Rate,
         // top95 no. 12: beyond every pattern, a forcing chain.
         RatingCase { "forcing_chain",
             ".6.5.1.9.1...9..539....7....4.8...7.......5.8.817.5.3.....5.2............76..8...",
-            "FORCING" },
+            "Contradiction Forcing Chain 7.6 unique" },
         // hardest no. 2: beyond every named rung, the dynamic chains too.
         RatingCase { "trial",
             "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..",
@@ -67,10 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, Rate,
     [](const ::testing::TestParamInfo<RatingCase>& info) { return info.param.name; });
 
 // Every rung climbed, over whole collections: each deduction valid by the
-// verifier on the grid before it (a forcing chain's branches replayed), each change true of the solution, each
-// change on an empty cell holding that candidate; the rating's score is the highest of the deductions' own
-// scores (a chain's grows with its length, so a technique of a lower base score may be the hardest), and its
-// hardest technique is the one of that deduction.
+// verifier on the grid before it (a forcing chain's branches replayed), each change true of the solution,
+// each change on an empty cell holding that candidate; the rating's score is the highest of the deductions'
+// own scores (a chain's grows with its length, so a technique of a lower base score may be the hardest), and
+// its hardest technique is the one of that deduction.
 TEST(RateCollections, EveryChangeIsTrueOfTheSolution)
 {
     for (const char* collection : { "top95.txt", "top1465.txt", "sudoku17-first1000.txt" }) {
