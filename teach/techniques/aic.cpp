@@ -13,23 +13,10 @@ namespace sudoku::human {
 namespace {
 
 // graph: the chain, first node off (the premise) to last node on; digits:
-// the ends' digits.
-std::string reason(const Deduction& d, Words words)
-{
-    return chainReason(d, words);
-}
-
+// the ends' digits. Its words are chainReason's.
 std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    const ChainNetwork network(grid, false);
-    std::vector<Change> changes;
-    const auto steps = network.shortest(
-        false, false,
-        [&](int start, int end, bool endOn) { return chainEndsMayChange(network, start, end, endOn); },
-        [&](const std::vector<ChainStep>& chain) { return chainEndChanges(network, chain); }, changes);
-    if (!steps)
-        return std::nullopt;
-    return chainDeduction(AIC, network, *steps, std::move(changes));
+    return shortestEndChain(grid, AIC, false);
 }
 
 } // namespace
@@ -41,7 +28,7 @@ const TechniqueInfo AIC {
     .level = Level::Extreme,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
-    .reason = &reason,
+    .reason = &chainReason,
     .find = &find,
     .description
     = "An alternating inference chain: candidates joined by links that are in turn strong (if one is false "

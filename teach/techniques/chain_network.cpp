@@ -385,6 +385,20 @@ Deduction chainDeduction(const TechniqueInfo& technique, const ChainNetwork& net
     return deduction;
 }
 
+std::optional<Deduction> shortestEndChain(
+    const PositionAnalysis& grid, const TechniqueInfo& technique, bool grouped)
+{
+    const ChainNetwork network(grid, grouped);
+    std::vector<Change> changes;
+    const auto steps = network.shortest(
+        false, grouped,
+        [&](int start, int end, bool endOn) { return chainEndsMayChange(network, start, end, endOn); },
+        [&](const std::vector<ChainStep>& chain) { return chainEndChanges(network, chain); }, changes);
+    if (!steps)
+        return std::nullopt;
+    return chainDeduction(technique, network, *steps, std::move(changes));
+}
+
 std::string chainReason(const Deduction& deduction, Words words)
 {
     const InferenceGraph& graph = deduction.graph;

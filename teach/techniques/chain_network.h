@@ -127,6 +127,11 @@ Deduction chainDeduction(const TechniqueInfo& technique, const ChainNetwork& net
 std::string chainSteps(const InferenceGraph& graph, std::size_t first, Words words);
 // One node of a graph as its step reads: "r1c5 is 4", "4 is in r1c123".
 std::string nodeWords(const Inference& node, Words words);
+// The shortest chain with two ends that changes something, as `technique`'s
+// deduction: of candidates alone, or (`grouped`) through at least one group
+// or almost locked set. AIC and Grouped AIC differ only in that.
+std::optional<Deduction> shortestEndChain(
+    const PositionAnalysis& grid, const TechniqueInfo& technique, bool grouped);
 // The reason of a chain with two ends: "if r1c1 is not 4, then r1c5 is 4,
 // ..., r7c7 is 6; so r1c1 is 4 or r7c7 is 6".
 std::string chainReason(const Deduction& deduction, Words words);

@@ -12,23 +12,10 @@ namespace sudoku::human {
 namespace {
 
 // graph: the chain, first node off (the premise) to last node on; digits:
-// the ends' digits.
-std::string reason(const Deduction& d, Words words)
-{
-    return chainReason(d, words);
-}
-
+// the ends' digits. Its words are chainReason's.
 std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    const ChainNetwork network(grid, true);
-    std::vector<Change> changes;
-    const auto steps = network.shortest(
-        false, true,
-        [&](int start, int end, bool endOn) { return chainEndsMayChange(network, start, end, endOn); },
-        [&](const std::vector<ChainStep>& chain) { return chainEndChanges(network, chain); }, changes);
-    if (!steps)
-        return std::nullopt;
-    return chainDeduction(GroupedAIC, network, *steps, std::move(changes));
+    return shortestEndChain(grid, GroupedAIC, true);
 }
 
 } // namespace
@@ -40,7 +27,7 @@ const TechniqueInfo GroupedAIC {
     .level = Level::Extreme,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
-    .reason = &reason,
+    .reason = &chainReason,
     .find = &find,
     .description
     = "An alternating inference chain whose links may also join groups, a digit's two or three places where "
