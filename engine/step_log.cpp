@@ -8,11 +8,6 @@ namespace sudoku {
 
 namespace {
 
-std::string number(int value)
-{
-    return std::to_string(value);
-}
-
 std::string digitText(int digit)
 {
     return std::string(1, digitChar(digit));
@@ -28,71 +23,6 @@ const char* unitWord(UnitKind unit)
     case UnitKind::Box:
         return "box";
     case UnitKind::None:
-        break;
-    }
-    return "";
-}
-
-// "row 3", "column 5", "box 2" (all counted from 1).
-std::string unitName(UnitKind unit, int index)
-{
-    return std::string(unitWord(unit)) + " " + number(index + 1);
-}
-
-std::string boxName(int cell)
-{
-    return unitName(UnitKind::Box, boxIndexOf(cell));
-}
-
-// "r2c456": the three cells of a row segment.
-std::string segmentName(int start)
-{
-    std::string name = cellName(start);
-    name += static_cast<char>('1' + columnOf(start + 1));
-    name += static_cast<char>('1' + columnOf(start + 2));
-    return name;
-}
-
-std::string why(const Step& s)
-{
-    const int a = s.cells[0];
-    const int b = s.cells[1];
-    const std::string digit = digitText(s.digit);
-    switch (s.technique) {
-    case StepCause::CandidateScan:
-        return "seen by the " + digit + " in " + cellName(a);
-    case StepCause::NakedSingle:
-        return "the only candidate left in " + cellName(s.cell);
-    case StepCause::HiddenSingle:
-        return "the only place for " + digit + " in " + unitName(s.unit, s.unitIndex);
-    case StepCause::NakedPair:
-        return cellName(a) + " and " + cellName(b) + " hold only " + digitText(s.digits[0]) + " and "
-            + digitText(s.digits[1]) + " in " + unitName(s.unit, s.unitIndex);
-    case StepCause::Pointing:
-        return "in " + boxName(a) + ", " + digit + " lies only in " + cellName(a) + " and " + cellName(b)
-            + ", both in " + unitName(s.unit, s.unitIndex);
-    case StepCause::HiddenPair:
-        return "in " + unitName(s.unit, s.unitIndex) + ", " + digitText(s.digits[0]) + " and "
-            + digitText(s.digits[1]) + " lie only in " + cellName(a) + " and " + cellName(b);
-    case StepCause::BandSegment:
-        return "with the " + digit + " in " + cellName(a) + " and " + segmentName(b) + " filled without a "
-            + digit + ", " + boxName(s.cell) + " holds its " + digit + " in row " + number(rowOf(b) + 1);
-    case StepCause::TrialContradiction:
-        return digit + " in " + cellName(s.cell) + " leaves " + cellName(a) + " without a candidate";
-    case StepCause::TrialOtherDigit:
-        return "the other candidate of " + cellName(s.cell) + ", since " + digitText(s.digits[0])
-            + " fails there";
-    case StepCause::TrialSolution:
-        if (s.cell == a)
-            return digit + " in " + cellName(a) + " solves the board";
-        return "follows from " + digitText(s.digits[0]) + " in " + cellName(a);
-    case StepCause::Rebuild:
-        return "every empty cell holds the digits its row, column and box leave open";
-    case StepCause::Typed:
-    case StepCause::TypedOver:
-    case StepCause::Toggled:
-    case StepCause::Deleted:
-    case StepCause::Undone:
         break;
     }
     return "";
@@ -168,9 +98,11 @@ std::string stepText(const Step& s)
     case StepCause::Undone:
         return changeText(s) + " (Undo)";
     case StepCause::Rebuild:
-        return changeText(s) + ": " + why(s);
+        return changeText(s) + ": every empty cell holds the digits its row, column and box leave open";
     default:
-        return changeText(s) + " " + techniqueName(s) + ": " + why(s);
+        // The loop's own steps are told as deductions (their reasons are the
+        // teaching side's); here only what and whose.
+        return changeText(s) + " " + techniqueName(s);
     }
 }
 

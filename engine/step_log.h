@@ -125,10 +125,11 @@ std::string changeText(const Step& step);
 // "Trial"; for the user's own changes "Typed", "Typed over", "Toggled",
 // "Deleted", "Undo", and "Rebuild".
 std::string techniqueName(const Step& step);
-// The whole line: change, technique and why, e.g.
-//   "r3c5=7 Hidden Single (row): the only place for 7 in row 3"
-// and for the user's own changes the change and its cause:
-//   "r3c5=7 (typed)", "r1c2-4 (toggled)", "r3c5 emptied (Delete)", "r1c2+4 (Undo)"
+// The whole line: for the user's own changes the change and its cause,
+//   "r3c5=7 (typed)", "r1c2-4 (toggled)", "r3c5 emptied (Delete)", "r1c2+4 (Undo)",
+// for a rebuild the change and why, and for a step of the solving loop the
+// change and its technique, "r3c5=7 Hidden Single (row)" (the loop's steps
+// are told in full as deductions, by the teaching side).
 std::string stepText(const Step& step);
 
 // The cell a step changes (0 for a rebuild, which changes every empty cell).

@@ -3,6 +3,7 @@
 
 #include "engine_fixtures.h"
 #include "solving_loop.h"
+#include "step_words.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST_P(FirstStepOf, NamesTheTechniqueAndItsReason)
     c.run(state);
     ASSERT_FALSE(log.steps().empty());
     const Step& first = log.steps().front();
-    EXPECT_EQ(stepText(first), c.firstStep);
+    EXPECT_EQ(test::stepWords(first), c.firstStep);
     EXPECT_EQ(first.unit, c.unit);
     EXPECT_EQ(justifyingCells(first), c.justifying);
 }
@@ -199,7 +200,8 @@ TEST(TrialSteps, AContradictionIsFollowedByTheOtherDigit)
     state.setStepRecorder(&log);
     TrialStep(state);
     ASSERT_GE(log.size(), 2u);
-    EXPECT_EQ(stepText(log.steps()[1]), "r1c1=8 Trial: the other candidate of r1c1, since 3 fails there");
+    EXPECT_EQ(
+        test::stepWords(log.steps()[1]), "r1c1=8 Trial: the other candidate of r1c1, since 3 fails there");
     EXPECT_EQ(justifyingCells(log.steps()[1]), std::vector<int> { 81 });
     // Nothing the trial did on the way, and rolled back, is a step.
     for (std::size_t i = 2; i < log.size(); ++i)
@@ -215,7 +217,7 @@ TEST(TrialSteps, AKeptSolutionListsEveryCellItFilled)
     ContinueCommand(state);
     std::vector<std::string> texts;
     for (const Step& step : log.steps())
-        texts.push_back(stepText(step));
+        texts.push_back(test::stepWords(step));
     EXPECT_EQ(texts,
         (std::vector<std::string> { "r1c1=1 Trial: 1 in r1c1 solves the board",
             "r1c2=2 Trial: follows from 1 in r1c1", "r4c1=2 Trial: follows from 1 in r1c1",

@@ -7,6 +7,7 @@
 #include "key_table.h"
 #include "puzzle_collection.h"
 #include "state_position.h"
+#include "step_words.h"
 #include "sudoku_form.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ protected:
     {
         std::vector<std::string> texts;
         for (const Step& step : log().steps(entry))
-            texts.push_back(stepText(step));
+            texts.push_back(test::stepWords(step));
         return texts;
     }
 

@@ -8,6 +8,7 @@
 #include "form_fixtures.h"
 #include "puzzle_collection.h"
 #include "state_position.h"
+#include "step_words.h"
 #include "sudoku_form.h"
 
 #include <gtest/gtest.h>
@@ -229,9 +230,9 @@ std::string untrueStep(const std::vector<Step>& steps, const std::string& soluti
     for (const Step& step : steps) {
         const char truth = solution[static_cast<std::size_t>(step.cell) - 1];
         if (step.kind == StepKind::Placement && truth != digitChar(step.digit))
-            return stepText(step) + " (the solution has " + std::string(1, truth) + ")";
+            return test::stepWords(step) + " (the solution has " + std::string(1, truth) + ")";
         if (step.kind == StepKind::Elimination && truth == digitChar(step.digit))
-            return stepText(step) + " (the solution has " + std::string(1, truth) + ")";
+            return test::stepWords(step) + " (the solution has " + std::string(1, truth) + ")";
     }
     return {};
 }

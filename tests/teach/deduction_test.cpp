@@ -9,6 +9,7 @@
 #include "loop_techniques.h"
 #include "solving_loop.h"
 #include "state_position.h"
+#include "step_words.h"
 #include "techniques/technique_table.h"
 #include "trial_proof.h"
 
@@ -239,9 +240,11 @@ TEST(ExplainSteps, AUseComesWholeAtItsFirstChangeAndItsConsequencesFollowInOrder
     // The steps as recorded: the single comes between two of the pointing's changes.
     const std::vector<Step>& steps = log.steps();
     ASSERT_GE(steps.size(), 4u);
-    EXPECT_EQ(stepText(steps[0]), "r1c4-6 Pointing: in box 1, 6 lies only in r1c1 and r1c3, both in row 1");
-    EXPECT_EQ(stepText(steps[1]), "r1c5-6 Pointing: in box 1, 6 lies only in r1c1 and r1c3, both in row 1");
-    EXPECT_EQ(stepText(steps[2]), "r1c5=1 Naked Single: the only candidate left in r1c5");
+    EXPECT_EQ(
+        test::stepWords(steps[0]), "r1c4-6 Pointing: in box 1, 6 lies only in r1c1 and r1c3, both in row 1");
+    EXPECT_EQ(
+        test::stepWords(steps[1]), "r1c5-6 Pointing: in box 1, 6 lies only in r1c1 and r1c3, both in row 1");
+    EXPECT_EQ(test::stepWords(steps[2]), "r1c5=1 Naked Single: the only candidate left in r1c5");
 
     const std::vector<LogLine> lines = explainSteps(steps);
     ASSERT_GE(lines.size(), 3u);
