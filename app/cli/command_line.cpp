@@ -138,8 +138,8 @@ scale (one decimal; a trial counts 9.0) and the solution count:
   none       no solution
   unique     exactly one solution
   multiple   more than one solution
-Techniques that assume a single solution (Unique Rectangle, BUG+1) are used
-only for a puzzle with exactly one.
+Techniques that assume a single solution (Unique Rectangle and its types 2
+to 6, Hidden Rectangle, BUG+1) are used only for a puzzle with exactly one.
 
 Options:
 )";

@@ -27,6 +27,12 @@ extern const TechniqueInfo XYWing;
 extern const TechniqueInfo WWing;
 extern const TechniqueInfo XYZWing;
 extern const TechniqueInfo UniqueRectangle; // type 1
+extern const TechniqueInfo UniqueRectangleType2;
+extern const TechniqueInfo UniqueRectangleType3;
+extern const TechniqueInfo UniqueRectangleType4;
+extern const TechniqueInfo UniqueRectangleType5;
+extern const TechniqueInfo UniqueRectangleType6;
+extern const TechniqueInfo HiddenRectangle;
 extern const TechniqueInfo NakedQuad;
 extern const TechniqueInfo Jellyfish;
 extern const TechniqueInfo HiddenQuad;

@@ -612,6 +612,8 @@ std::string deductionFault(const Grid& before, const Deduction& d)
     }
     if (std::string fault = patternFault(before, d); !fault.empty())
         return fault;
+    if (std::string fault = rectangleFault(before, d); !fault.empty())
+        return fault;
     return fishFault(before, d);
 }
 
@@ -971,6 +973,176 @@ std::string fishFault(const Grid& before, const Deduction& d)
             return named(change) + " is not a cover's cell outside the base lines that sees every fin";
     }
     return {};
+}
+
+std::string rectangleFault(const Grid& before, const Deduction& d)
+{
+    if (d.technique == nullptr || d.technique->family != Family::Uniqueness
+        || d.technique->name.find("Rectangle") == std::string_view::npos)
+        return {};
+    const std::string_view name = d.technique->name;
+    if (d.cells.size() < 4 || d.digits.size() < 2)
+        return "not a rectangle's four corners and two digits";
+    const std::vector<int> corners(d.cells.begin(), d.cells.begin() + 4);
+    std::vector<int> rows;
+    std::vector<int> columns;
+    std::vector<int> boxes;
+    for (const int cell : corners) {
+        for (auto [list, value] : { std::pair { &rows, (cell - 1) / 9 },
+                 std::pair { &columns, (cell - 1) % 9 }, std::pair { &boxes, boxOf(cell - 1) } }) {
+            if (std::find(list->begin(), list->end(), value) == list->end())
+                list->push_back(value);
+        }
+    }
+    const auto sorted = [](std::vector<int> cells) {
+        std::sort(cells.begin(), cells.end());
+        return cells;
+    };
+    if (rows.size() != 2 || columns.size() != 2
+        || sorted(corners)
+            != sorted({ rows[0] * 9 + columns[0] + 1, rows[0] * 9 + columns[1] + 1,
+                rows[1] * 9 + columns[0] + 1, rows[1] * 9 + columns[1] + 1 }))
+        return "the four cells are not the corners of a rectangle";
+    if (boxes.size() != 2)
+        return "a rectangle over " + std::to_string(boxes.size()) + " boxes";
+    const int x = d.digits[0];
+    const int y = d.digits[1];
+    const CandidateMask pair = static_cast<CandidateMask>(bitOf(x) | bitOf(y));
+    std::vector<int> floors;
+    std::vector<int> roofs;
+    for (const int cell : corners) {
+        if (!before.isEmpty(cell) || (before.candidatesOf(cell) & pair) != pair)
+            return cellName(cell) + " does not hold both " + std::to_string(x) + " and " + std::to_string(y);
+        (before.candidatesOf(cell) == pair ? floors : roofs).push_back(cell);
+    }
+    const auto opposite
+        = [](int a, int b) { return (a - 1) / 9 != (b - 1) / 9 && (a - 1) % 9 != (b - 1) % 9; };
+    const auto holdsOnly
+        = [&](int cell, CandidateMask digits) { return before.candidatesOf(cell) == digits; };
+    const auto onlyPlaces = [&](Unit unit, int digit, std::vector<int> cells) {
+        return placesOf(before, unit, digit) == sorted(std::move(cells)) && !placedIn(before, unit, digit);
+    };
+    const auto seesAll = [&](int cell, const std::vector<int>& cells) {
+        return std::all_of(cells.begin(), cells.end(), [&](int other) { return arePeers(cell, other); });
+    };
+    const auto changesOnly = [&](const auto& allowed) -> std::string {
+        for (const Change& change : d.changes) {
+            if (change.kind != Change::Kind::Elimination || !allowed(change))
+                return named(change) + " is not what the rectangle removes";
+        }
+        return {};
+    };
+    const auto isRoof = [&](int cell) { return std::find(roofs.begin(), roofs.end(), cell) != roofs.end(); };
+    // The floors the type needs: how many, and two of them on one side or
+    // opposite.
+    const auto floorsFault = [&](std::size_t count, bool oppositeFloors) -> std::string {
+        if (floors.size() != count)
+            return std::to_string(floors.size()) + " corners hold only " + std::to_string(x) + " and "
+                + std::to_string(y) + ", not " + std::to_string(count);
+        if (count == 2 && opposite(floors[0], floors[1]) != oppositeFloors)
+            return oppositeFloors ? "the floors are not opposite corners" : "the floors are not on one side";
+        return {};
+    };
+    const auto roofsWithZ = [&]() -> std::string {
+        if (d.digits.size() != 3)
+            return "no third digit";
+        const int z = d.digits[2];
+        for (const int roof : roofs) {
+            if (!holdsOnly(roof, static_cast<CandidateMask>(pair | bitOf(z))))
+                return "the roof " + cellName(roof) + " holds other than " + std::to_string(x) + ", "
+                    + std::to_string(y) + " and " + std::to_string(z);
+        }
+        return changesOnly(
+            [&](const Change& c) { return c.digit == z && !isRoof(c.cell) && seesAll(c.cell, roofs); });
+    };
+    if (name == "Unique Rectangle") {
+        if (std::string fault = floorsFault(3, false); !fault.empty())
+            return fault;
+        return changesOnly(
+            [&](const Change& c) { return c.cell == roofs[0] && (c.digit == x || c.digit == y); });
+    }
+    if (name == "Unique Rectangle Type 2") {
+        if (std::string fault = floorsFault(2, false); !fault.empty())
+            return fault;
+        return roofsWithZ();
+    }
+    if (name == "Unique Rectangle Type 5") {
+        if (floors.size() == 2 && !opposite(floors[0], floors[1]))
+            return "the floors are on one side: type 2";
+        if (floors.empty() || floors.size() > 2)
+            return std::to_string(floors.size()) + " corners hold only " + std::to_string(x) + " and "
+                + std::to_string(y);
+        return roofsWithZ();
+    }
+    if (name == "Unique Rectangle Type 3" || name == "Unique Rectangle Type 4") {
+        if (std::string fault = floorsFault(2, false); !fault.empty())
+            return fault;
+        if (d.units.size() != 5 || !inUnit(d.units[4], roofs[0]) || !inUnit(d.units[4], roofs[1]))
+            return "the roofs do not share the pattern's unit";
+        const Unit unit = d.units[4];
+        if (name == "Unique Rectangle Type 4") {
+            if (!onlyPlaces(unit, x, roofs))
+                return "not the digit's only places in " + unitName(unit);
+            return changesOnly([&](const Change& c) { return c.digit == y && isRoof(c.cell); });
+        }
+        // The roofs' other digits and the cells after the corners: one more
+        // digit than cells.
+        const std::vector<int> others(d.cells.begin() + 4, d.cells.end());
+        CandidateMask held = static_cast<CandidateMask>(
+            (before.candidatesOf(roofs[0]) | before.candidatesOf(roofs[1])) & ~pair);
+        for (const int cell : others) {
+            if (!before.isEmpty(cell) || !inUnit(unit, cell) || isRoof(cell)
+                || std::count(corners.begin(), corners.end(), cell) != 0)
+                return cellName(cell) + " is no further cell of " + unitName(unit);
+            held = static_cast<CandidateMask>(held | before.candidatesOf(cell));
+        }
+        CandidateMask listed = 0;
+        for (std::size_t i = 2; i < d.digits.size(); ++i)
+            listed = static_cast<CandidateMask>(listed | bitOf(d.digits[i]));
+        if (others.empty() || held != listed
+            || std::popcount(static_cast<unsigned>(held)) != static_cast<int>(others.size()) + 1)
+            return "the roofs' other digits and the further cells are no naked subset";
+        return changesOnly([&](const Change& c) {
+            return (held & bitOf(c.digit)) != 0 && inUnit(unit, c.cell) && !isRoof(c.cell)
+                && std::find(others.begin(), others.end(), c.cell) == others.end();
+        });
+    }
+    if (name == "Unique Rectangle Type 6") {
+        if (std::string fault = floorsFault(2, true); !fault.empty())
+            return fault;
+        const auto line = [&](bool row, int index) {
+            return Unit { row ? UnitKind::Row : UnitKind::Column, static_cast<std::uint8_t>(index) };
+        };
+        const auto inLine = [&](bool row, int index) {
+            std::vector<int> cells;
+            for (const int cell : corners) {
+                if ((row ? (cell - 1) / 9 : (cell - 1) % 9) == index)
+                    cells.push_back(cell);
+            }
+            return cells;
+        };
+        const bool byRows = onlyPlaces(line(true, rows[0]), x, inLine(true, rows[0]))
+            && onlyPlaces(line(true, rows[1]), x, inLine(true, rows[1]));
+        const bool byColumns = onlyPlaces(line(false, columns[0]), x, inLine(false, columns[0]))
+            && onlyPlaces(line(false, columns[1]), x, inLine(false, columns[1]));
+        if (!byRows && !byColumns)
+            return "x lies elsewhere than the corners in a row and in a column";
+        return changesOnly([&](const Change& c) { return c.digit == x && isRoof(c.cell); });
+    }
+    if (name == "Hidden Rectangle") {
+        const int floor = corners[0];
+        const int corner = corners[3];
+        if (!holdsOnly(floor, pair) || !opposite(floor, corner))
+            return "the first corner holds more than the pair, or the fourth is not opposite it";
+        const int inRow = ((corner - 1) / 9) * 9 + (floor - 1) % 9 + 1;
+        const int inColumn = ((floor - 1) / 9) * 9 + (corner - 1) % 9 + 1;
+        const Unit row { UnitKind::Row, static_cast<std::uint8_t>((corner - 1) / 9) };
+        const Unit column { UnitKind::Column, static_cast<std::uint8_t>((corner - 1) % 9) };
+        if (!onlyPlaces(row, x, { corner, inRow }) || !onlyPlaces(column, x, { corner, inColumn }))
+            return "x lies elsewhere than the rectangle in the row or the column of " + cellName(corner);
+        return changesOnly([&](const Change& c) { return c.digit == y && c.cell == corner; });
+    }
+    return "a rectangle of a type the verifier cannot judge";
 }
 
 } // namespace sudoku::test

@@ -72,6 +72,31 @@ std::string graphFault(const Grid& before, const Deduction& deduction);
 // a cover's cell outside the base lines that sees every fin. "" for a
 // deduction of another family.
 std::string fishFault(const Grid& before, const Deduction& deduction);
+// What is wrong with a uniqueness rectangle found by the hint (Unique
+// Rectangle and its types 2 to 6, Hidden Rectangle): its first four cells
+// the corners of a rectangle in two rows, two columns and two boxes, all
+// empty and holding its digits x and y (digits 0 and 1); the floors (the
+// corners holding only x and y) and the roofs where the type puts them and
+// holding what it says; its strong links (types 4 and 6, Hidden Rectangle)
+// the digit's only places in their units; and each change one the type
+// makes. "" for a deduction of another kind.
+//  Type 1      three floors; x and y removed from the fourth corner
+//  Type 2      two floors on one side, the roofs only x, y and z (digit 2);
+//              z removed from cells that see both roofs
+//  Type 3      two floors on one side, the roofs in units[4] with the cells
+//              after the corners, which hold with the roofs' other digits
+//              only the digits after x and y, one more than those cells;
+//              those digits removed from the unit's other cells
+//  Type 4      two floors on one side; x only in the two roofs in units[4];
+//              y removed from the roofs
+//  Type 5      one floor, or two opposite ones; the roofs only x, y and z;
+//              z removed from cells that see every roof
+//  Type 6      two opposite floors; x only in the corners in both rows or
+//              both columns; x removed from the roofs
+//  Hidden      the first corner a floor; x only in the rectangle in the row
+//              and the column of the opposite corner (the fourth); y
+//              removed from that corner
+std::string rectangleFault(const Grid& before, const Deduction& deduction);
 
 // What in a text said in plain words (Words::Plain) is still written the
 // compact way; empty when nothing is:

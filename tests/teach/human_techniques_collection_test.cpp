@@ -45,6 +45,8 @@ std::string faultOf(const Deduction& deduction, const Grid& position, const std:
         return "no change";
     if (std::string links = test::graphFault(position, deduction); !links.empty())
         return links;
+    if (std::string rectangle = test::rectangleFault(position, deduction); !rectangle.empty())
+        return rectangle;
     for (const Change& change : deduction.changes) {
         const int answer = solution[change.cell - 1] - '0';
         if (!position.isEmpty(change.cell))

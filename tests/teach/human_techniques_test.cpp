@@ -43,6 +43,92 @@ constexpr std::string_view BugGrid = R"(
  7   8   6  | 4   35  39 | 29  1   25
 )";
 
+// Positions where the ladder stands on top95 puzzles, each with a
+// uniqueness rectangle: puzzle 4 (Type 3, Hidden Rectangle), 7 (Type 4),
+// 25 (Type 2), 32 (Type 6) and 81 (Type 5).
+constexpr std::string_view Top95Puzzle4 = R"(
+ 4     8     7    | 3     12    12   | 569   59    569
+ 59    359   39   | 6     48    48   | 2     7     1
+ 1     2     6    | 57    9     57   | 3     48    48
+------------------+------------------+------------------
+ 7     1349  5    | 189   1348  1489 | 19    6     2
+ 69    13469 349  | 2     1346  14579| 8     13459 34579
+ 28    13469 28   | 57    1346  14579| 1579  13459 34579
+------------------+------------------+------------------
+ 2589  459   1    | 489   7     6    | 59    23589 3589
+ 3     5679  89   | 189   128   1289 | 4     1589  56789
+ 2689  4679  2489 | 1489  5     3    | 1679  1289  6789
+)";
+
+constexpr std::string_view Top95Puzzle7 = R"(
+ 6     478   2    | 1478  5     47   | 3     17    9
+ 1789  5789  15789| 1789  169   3    | 168   4     2
+ 13789 4789  13489| 14789 1469  2    | 168   1567  56
+------------------+------------------+------------------
+ 4     3     57   | 1579  2     8    | 169   1569  56
+ 789   1     5679 | 34579 349   45679| 2     359   48
+ 289   2589  5689 | 13459 1349  4569 | 7     1359  48
+------------------+------------------+------------------
+ 5     689   89   | 2     7     1    | 4     69    3
+ 279   24679 479  | 3459  349   459  | 569   8     1
+ 13    49    13   | 6     8     459  | 59    2     7
+)";
+
+constexpr std::string_view Top95Puzzle25 = R"(
+ 1     25    36   | 24568 23568 24568| 7     358   9
+ 69    4     369  | 568   3568  7    | 2     358   1
+ 8     25    7    | 1259  2359  1259 | 6     35    4
+------------------+------------------+------------------
+ 2     7     489  | 589   1     589  | 489   6     3
+ 3     19    48   | 267   267   26   | 48    19    5
+ 5     6     189  | 89    4     3    | 189   2     7
+------------------+------------------+------------------
+ 469   139   169  |1245679 25679 124569| 1359 1359 8
+ 469   189   5    | 3     689   14689| 19    7     2
+ 7     1389  2    | 1589  589   1589 | 1359  4     6
+)";
+
+constexpr std::string_view Top95Puzzle32 = R"(
+ 368   36    68   | 5     2     1    | 9     4     7
+ 1     4     2    | 3     7     9    | 5     8     6
+ 9     7     5    | 46    48    68   | 3     2     1
+------------------+------------------+------------------
+ 36    369   4    | 8     69    2    | 7     1     5
+ 2     5     69   | 1     46    7    | 48    3     489
+ 7     8     1    | 49    3     5    | 24    6     249
+------------------+------------------+------------------
+ 5     69    689  | 2     1     4    | 68    7     3
+ 468   1     3    | 7     5     68   | 2468  9     248
+ 468   2     7    | 69    89    3    | 1     5     48
+)";
+
+constexpr std::string_view Top95Puzzle81 = R"(
+ 1     5     2    | 3     69    8    | 69    47    47
+ 389   7     369  | 156   4     1569 | 2     13568 156
+ 389   3689  4    | 15    7     2    | 3569  13568 156
+------------------+------------------+------------------
+ 2459  2469  8    | 7     12356 1456 | 356   3456  2456
+ 2457  246   567  | 9     235   456  | 1     3456  8
+ 2345  1     356  | 2456  8     456  | 7     9     2456
+------------------+------------------+------------------
+ 2457  24    1579 | 12456 12569 3    | 8     1567  15679
+ 234578 2348 13579| 12468 12569 14569| 56    1567  15679
+ 6     89    159  | 158   159   7    | 4     2     3
+)";
+
+// A pencil-mark position with the candidates of some cells set anew:
+// { "r8c4", "1289" } gives r8c4 exactly 1, 2, 8 and 9.
+Grid editedPencilMarks(
+    std::string_view grid, std::initializer_list<std::pair<std::string_view, std::string_view>> edits)
+{
+    Grid position = test::positionFromPencilMarks(grid);
+    for (const auto& [cells, digits] : edits) {
+        for (const int cell : test::cellsNamed(cells))
+            position.candidates[cell - 1] = test::mask(digits);
+    }
+    return position;
+}
+
 // Reached on top95's fifth puzzle by singles and simpler techniques: the
 // shortest grouped chain there runs through the almost locked set r7c56
 // (3, 6 and 9 in two cells).
@@ -160,6 +246,38 @@ std::vector<Found> foundCases()
             "the four cells could swap 3 and 7 in a second solution, so r2c5 is neither, assuming the "
             "puzzle has one solution",
             "r2c5", "r1c1 r1c5 r2c1", "row 1, row 2, column 1, column 5" },
+        { "UniqueRectangleType2", &UniqueRectangleType2, test::positionFromPencilMarks(Top95Puzzle25),
+            "r4c4-9, r4c6-9 Unique Rectangle Type 2: r5c37 hold only 4 and 8 and r4c37 only 4, 8 and 9; were "
+            "neither 9, the four cells could swap 4 and 8 in a second solution, so r4c3 or r4c7 is 9, "
+            "assuming the puzzle has one solution",
+            "r4c4 r4c6", "r4c3 r4c7 r5c3 r5c7", "row 4, row 5, column 3, column 7" },
+        { "UniqueRectangleType3", &UniqueRectangleType3, test::positionFromPencilMarks(Top95Puzzle4),
+            "r8c2-9, r8c4-8, r8c4-9, r8c8-8, r8c8-9, r8c9-8, r8c9-9 Unique Rectangle Type 3: r1c56 hold only "
+            "1 and 2; were r8c56 both 1 or 2, the four cells could swap 1 and 2 in a second solution, so one "
+            "of them is neither, and that one and r8c3 hold only 8 and 9 in row 8: a naked pair, assuming "
+            "the puzzle has one solution",
+            "r8c2 r8c4 r8c8 r8c9", "r1c5 r1c6 r8c3 r8c5 r8c6", "row 1, row 8, column 5, column 6, row 8" },
+        { "UniqueRectangleType4", &UniqueRectangleType4, test::positionFromPencilMarks(Top95Puzzle7),
+            "r3c1-1, r3c3-1 Unique Rectangle Type 4: r9c13 hold only 1 and 3, and 3 lies only in r3c13 in "
+            "row 3: r3c1 or r3c3 is 3, and were the other 1, the four cells could swap 1 and 3 in a second "
+            "solution, so neither is 1, assuming the puzzle has one solution",
+            "r3c1 r3c3", "r9c1 r9c3", "row 3, row 9, column 1, column 3, row 3" },
+        { "UniqueRectangleType5", &UniqueRectangleType5, test::positionFromPencilMarks(Top95Puzzle81),
+            "r2c8-6 Unique Rectangle Type 5: r3c4 holds only 1 and 5 and r2c4, r2c9, r3c9 only 1, 5 and 6; "
+            "were none of them 6, the four cells could swap 1 and 5 in a second solution, so r2c4, r2c9 or "
+            "r3c9 is 6, assuming the puzzle has one solution",
+            "r2c8", "r2c4 r2c9 r3c4 r3c9", "row 2, row 3, column 4, column 9" },
+        { "UniqueRectangleType6", &UniqueRectangleType6, test::positionFromPencilMarks(Top95Puzzle32),
+            "r1c1-3, r4c2-3 Unique Rectangle Type 6: r1c2, r4c1 hold only 3 and 6, and in rows 1 and 4, 3 "
+            "lies only in columns 1 and 2; were r1c1 or r4c2 3, both would be and r1c2 and r4c1 would be 6: "
+            "the four cells could swap 3 and 6 in a second solution; so neither is 3, assuming the puzzle "
+            "has one solution",
+            "r1c1 r4c2", "r1c2 r4c1", "row 1, row 4, column 1, column 2" },
+        { "HiddenRectangle", &HiddenRectangle, test::positionFromPencilMarks(Top95Puzzle4),
+            "r8c6-1 Hidden Rectangle: r1c5 holds only 1 and 2, and 2 lies only in r8c56 in row 8 and only in "
+            "r18c6 in column 6; were r8c6 1, r8c5 and r1c6 would be 2 and r1c5 1: the four cells could swap "
+            "1 and 2 in a second solution; so r8c6 is not 1, assuming the puzzle has one solution",
+            "r8c6", "r1c5 r1c6 r8c5", "row 1, row 8, column 5, column 6" },
         { "NakedQuadInARow", &NakedQuad,
             positionFrom(std::string(72, '.') + "...6.789.", { "r9c1:12", "r9c2:23", "r9c3:34", "r9c9:14" }),
             "r9c5-1, r9c5-2, r9c5-3, r9c5-4 Naked Quad: r9c1239 hold only 1, 2, 3 and 4 in row 9", "r9c5",
@@ -319,6 +437,36 @@ const std::map<std::string, std::string>& plainLines()
             "r2c5 \u2260 3, r2c5 \u2260 7 Unique Rectangle: r1c1, r1c5 and r2c1 hold only 3 and 7; were r2c5 "
             "3 or 7 too, the four cells could swap 3 and 7 in a second solution, so r2c5 is neither, "
             "assuming the puzzle has one solution" },
+        { "UniqueRectangleType2",
+            "r4c4 \u2260 9, r4c6 \u2260 9 Unique Rectangle Type 2: r5c3 and r5c7 hold only 4 and 8 and r4c3 "
+            "and r4c7 only 4, 8 and 9; were neither 9, the four cells could swap 4 and 8 in a second "
+            "solution, so r4c3 or r4c7 is 9, assuming the puzzle has one solution" },
+        { "UniqueRectangleType3",
+            "r8c2 \u2260 9, r8c4 \u2260 8, r8c4 \u2260 9, r8c8 \u2260 8, r8c8 \u2260 9, r8c9 \u2260 8, r8c9 "
+            "\u2260 9 Unique Rectangle Type 3: r1c5 and r1c6 hold only 1 and 2; were r8c5 and r8c6 both 1 or "
+            "2, the four cells could swap 1 and 2 in a second solution, so one of them is neither, and that "
+            "one and r8c3 hold only 8 and 9 in row 8: a naked pair, assuming the puzzle has one solution" },
+        { "UniqueRectangleType4",
+            "r3c1 \u2260 1, r3c3 \u2260 1 Unique Rectangle Type 4: r9c1 and r9c3 hold only 1 and 3, and 3 "
+            "lies only in r3c1 and r3c3 in row 3: r3c1 or r3c3 is 3, and were the other 1, the four cells "
+            "could swap 1 and 3 in a second solution, so neither is 1, assuming the puzzle has one "
+            "solution" },
+        { "UniqueRectangleType5",
+            "r2c8 \u2260 6 Unique Rectangle Type 5: r3c4 holds only 1 and 5 and r2c4, r2c9 and r3c9 only 1, "
+            "5 "
+            "and 6; were none of them 6, the four cells could swap 1 and 5 in a second solution, so r2c4, "
+            "r2c9 or r3c9 is 6, assuming the puzzle has one solution" },
+        { "UniqueRectangleType6",
+            "r1c1 \u2260 3, r4c2 \u2260 3 Unique Rectangle Type 6: r1c2 and r4c1 hold only 3 and 6, and in "
+            "rows 1 and 4, the digit 3 lies only in columns 1 and 2; were r1c1 or r4c2 3, both would be and "
+            "r1c2 and r4c1 would be 6: the four cells could swap 3 and 6 in a second solution; so neither is "
+            "3, assuming the puzzle has one solution" },
+        { "HiddenRectangle",
+            "r8c6 \u2260 1 Hidden Rectangle: r1c5 holds only 1 and 2, and 2 lies only in r8c5 and r8c6 in "
+            "row "
+            "8 and only in r1c6 and r8c6 in column 6; were r8c6 1, r8c5 and r1c6 would be 2 and r1c5 1: the "
+            "four cells could swap 1 and 2 in a second solution; so r8c6 is not 1, assuming the puzzle has "
+            "one solution" },
         { "HiddenQuadInAColumn",
             "r1c5 \u2260 9 Hidden Quad: in column 5, the digits 1, 2, 3 and 4 lie only in r1c5, r3c5, r6c5 "
             "and r9c5" },
@@ -350,10 +498,13 @@ TEST_P(HumanTechniqueFound, GivesItsLineCellsAndUnits)
     EXPECT_EQ(unitsText(deduction->units), c.units);
     EXPECT_EQ(scoreOf(*deduction), c.score != 0 ? c.score : c.technique->score);
     // Its changes follow from the candidates (a technique that assumes one
-    // solution is judged over the collections, where the counter proves it).
-    if (!c.technique->assumesUniqueness) {
+    // solution only on a position with one completion, as the collections'
+    // are; else it is judged over the collections, where the counter proves
+    // it), and a rectangle has the shape its type says.
+    if (!c.technique->assumesUniqueness || test::countCompletions(c.position, 2) == 1) {
         EXPECT_EQ(test::deductionFault(c.position, *deduction), "");
     }
+    EXPECT_EQ(test::rectangleFault(c.position, *deduction), "");
 }
 
 // A chain's graph holds link by link on its position, and the verifier sees
@@ -537,6 +688,100 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, FinOutsideTheBox,
     ::testing::Values("FinnedXWingInRows", "SashimiXWingInRows", "FinnedSwordfishInRows",
         "SashimiSwordfishInRows", "FinnedJellyfishInRows", "SashimiJellyfishInRows"));
 
+// A fault planted in a rectangle, on its position or in its deduction: the
+// verifier names it (and the graph's judge too, for a link).
+struct PlantedRectangleFault
+{
+    const char* name;
+    const char* fixture;
+    void (*plant)(Grid&, Deduction&);
+    const char* fault;
+    const char* graph = ""; // what graphFault says
+};
+
+void PrintTo(const PlantedRectangleFault& planted, std::ostream* os)
+{
+    *os << planted.name;
+}
+
+class RectangleFault : public ::testing::TestWithParam<PlantedRectangleFault>
+{
+};
+
+TEST_P(RectangleFault, TheVerifierNamesIt)
+{
+    const PlantedRectangleFault& c = GetParam();
+    const Found& fixture = foundCase(c.fixture);
+    Grid position = fixture.position;
+    std::optional<Deduction> deduction = fixture.technique->find(human::PositionAnalysis(position));
+    ASSERT_TRUE(deduction.has_value());
+    ASSERT_EQ(test::rectangleFault(position, *deduction), "");
+    c.plant(position, *deduction);
+    EXPECT_EQ(test::rectangleFault(position, *deduction), c.fault);
+    EXPECT_EQ(test::graphFault(position, *deduction), c.graph);
+}
+
+void setCandidates(Grid& position, std::string_view cell, std::string_view digits)
+{
+    position.candidates[test::cellNamed(cell) - 1] = test::mask(digits);
+}
+
+void setCell(Deduction& deduction, std::size_t i, std::string_view cell)
+{
+    deduction.cells.at(i) = static_cast<std::uint8_t>(test::cellNamed(cell));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RectangleFault,
+    ::testing::Values(
+        // Columns 1 and 4 lie in two stacks, rows 3 and 9 in two bands.
+        PlantedRectangleFault { "OverFourBoxes", "UniqueRectangleType4",
+            [](Grid&, Deduction& d) {
+                setCell(d, 1, "r9c4");
+                setCell(d, 3, "r3c4");
+            },
+            "a rectangle over 4 boxes" },
+        PlantedRectangleFault { "NotARectangle", "UniqueRectangleType2",
+            [](Grid&, Deduction& d) { setCell(d, 3, "r4c8"); },
+            "the four cells are not the corners of a rectangle" },
+        // r4c7 without 9: a third floor.
+        PlantedRectangleFault { "RoofMissingZ", "UniqueRectangleType2",
+            [](Grid& p, Deduction&) { setCandidates(p, "r4c7", "48"); },
+            "3 corners hold only 4 and 8, not 2" },
+        PlantedRectangleFault { "RoofWithAnotherDigitThanZ", "UniqueRectangleType5",
+            [](Grid& p, Deduction&) { setCandidates(p, "r2c9", "157"); },
+            "the roof r2c9 holds other than 1, 5 and 6" },
+        PlantedRectangleFault { "ChangeOutOfSightOfARoof", "UniqueRectangleType2",
+            [](Grid&, Deduction& d) {
+                d.changes.push_back({ Change::Kind::Elimination, 56, 9 });
+            },
+            "r7c2-9 is not what the rectangle removes" },
+        // 1 added to r8c3: the roofs' 8 and 9 and r8c3 are three digits in two cells.
+        PlantedRectangleFault { "SubsetWithADigitTooMany", "UniqueRectangleType3",
+            [](Grid& p, Deduction&) { setCandidates(p, "r8c3", "189"); },
+            "the roofs' other digits and the further cells are no naked subset" },
+        // 3 in r3c2 too: row 3 holds it in three cells.
+        PlantedRectangleFault { "LinkCalledStrongThatIsNot", "UniqueRectangleType4",
+            [](Grid& p, Deduction&) { setCandidates(p, "r3c2", "34789"); },
+            "not the digit's only places in row 3", "node 2 (r3c3 3): not the digit's only places in row 3" },
+        PlantedRectangleFault { "XWingWithAThirdPlace", "UniqueRectangleType6",
+            [](Grid& p, Deduction&) {
+                setCandidates(p, "r1c3", "368");
+                setCandidates(p, "r8c1", "3468");
+            },
+            "x lies elsewhere than the corners in a row and in a column" },
+        PlantedRectangleFault { "HiddenRectangleColumnLinkNotStrong", "HiddenRectangle",
+            [](Grid& p, Deduction&) { setCandidates(p, "r5c6", "124579"); },
+            "x lies elsewhere than the rectangle in the row or the column of r8c6",
+            "node 3 (r1c6 2): not the digit's only places in column 6" },
+        PlantedRectangleFault { "FloorsOnOneSide", "UniqueRectangleType6",
+            [](Grid& p, Deduction&) {
+                setCandidates(p, "r1c2", "368");
+                setCandidates(p, "r1c1", "36");
+            },
+            "the floors are not opposite corners",
+            "node 4 (r1c2 6): a strong link in a cell that holds more than its two digits" }),
+    [](const ::testing::TestParamInfo<PlantedRectangleFault>& info) { return std::string(info.param.name); });
+
 struct NotFound
 {
     const char* name;
@@ -586,6 +831,24 @@ std::vector<NotFound> notFoundCases()
         { "XYZWingWingOutOfSight", &XYZWing, positionFrom(Empty, { "r5c5:123", "r5c2:13", "r4c9:23" }) },
         { "UniqueRectangleInOneBox", &UniqueRectangle,
             positionFrom(Empty, { "r1c1 r1c2 r2c1:37", "r2c2:379" }) },
+        // The roofs r4c3 and r4c7 hold different third digits.
+        { "UniqueRectangleType2RoofsDiffer", &UniqueRectangleType2,
+            editedPencilMarks(Top95Puzzle25, { { "r4c7", "478" } }) },
+        // With 7 in r8c3 the roofs' 8 and 9 and r8c3 are three digits in two cells.
+        { "UniqueRectangleType3NoSubset", &UniqueRectangleType3,
+            editedPencilMarks(Top95Puzzle4, { { "r8c3", "789" } }) },
+        // 3 lies in r3c2 as well, in row 3 and box 1.
+        { "UniqueRectangleType4LinkInThreeCells", &UniqueRectangleType4,
+            editedPencilMarks(Top95Puzzle7, { { "r3c2", "34789" } }) },
+        // The roof r2c4 holds a fourth digit.
+        { "UniqueRectangleType5RoofWithTwoMore", &UniqueRectangleType5,
+            editedPencilMarks(Top95Puzzle81, { { "r2c4", "1569" } }) },
+        // 3 lies in r1c3 and in r8c1 as well: in row 1 and in column 1.
+        { "UniqueRectangleType6NoXWing", &UniqueRectangleType6,
+            editedPencilMarks(Top95Puzzle32, { { "r1c3", "368" }, { "r8c1", "3468" } }) },
+        // 2 lies in r8c4 as well, in the row of r8c6.
+        { "HiddenRectangleRowWithThreePlaces", &HiddenRectangle,
+            editedPencilMarks(Top95Puzzle4, { { "r8c4", "1289" } }) },
         { "NakedQuadFiveDigits", &NakedQuad,
             positionFrom(
                 std::string(72, '.') + "...6.789.", { "r9c1:12", "r9c2:23", "r9c3:34", "r9c9:15" }) },
@@ -674,7 +937,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, HumanTechniqueNotFound, ::testing::ValuesIn(n
 TEST(HumanTechniqueTable, ListsEveryTechniqueTheHintLooksForOnceInDifficultyOrder)
 {
     const auto table = human::humanTechniques();
-    ASSERT_EQ(table.size(), 37u);
+    ASSERT_EQ(table.size(), 43u);
     std::set<std::string_view> names;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const TechniqueInfo& technique = *table[i];
@@ -691,6 +954,7 @@ TEST(HumanTechniqueTable, ListsEveryTechniqueTheHintLooksForOnceInDifficultyOrde
     EXPECT_EQ(human::HiddenPair.score, 34);
     EXPECT_EQ(human::XYWing.score, 42);
     EXPECT_EQ(human::UniqueRectangle.score, 45);
+    EXPECT_EQ(human::HiddenRectangle.score, 45);
     EXPECT_EQ(human::BugPlusOne.score, 56);
 }
 
@@ -709,11 +973,16 @@ TEST(HumanTechniqueTable, EveryTechniqueWithAFinderHasAFixture)
     }
 }
 
-TEST(HumanTechniqueTable, OnlyUniqueRectangleAndBugAssumeOneSolutionAndSaySo)
+TEST(HumanTechniqueTable, OnlyTheRectanglesAndBugAssumeOneSolutionAndSaySo)
 {
+    const std::set<const TechniqueInfo*> uniqueness { &human::UniqueRectangle, &human::UniqueRectangleType2,
+        &human::UniqueRectangleType3, &human::UniqueRectangleType4, &human::UniqueRectangleType5,
+        &human::UniqueRectangleType6, &human::HiddenRectangle, &human::BugPlusOne };
     for (const TechniqueInfo* technique : human::humanTechniques()) {
-        const bool expected = technique == &human::UniqueRectangle || technique == &human::BugPlusOne;
-        EXPECT_EQ(technique->assumesUniqueness, expected) << technique->name;
+        EXPECT_EQ(technique->assumesUniqueness, uniqueness.contains(technique)) << technique->name;
+        if (technique->assumesUniqueness) {
+            EXPECT_EQ(technique->family, Family::Uniqueness) << technique->name;
+        }
     }
     for (const Found& c : foundCases()) {
         const bool says = c.text.find("assuming the puzzle has one solution") != std::string::npos;
