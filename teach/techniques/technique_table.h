@@ -28,6 +28,7 @@ extern const TechniqueInfo WWing;
 extern const TechniqueInfo XYZWing;
 extern const TechniqueInfo UniqueRectangle; // type 1
 extern const TechniqueInfo NakedQuad;
+extern const TechniqueInfo SueDeCoq; // a box-line intersection with a set in each of the two
 extern const TechniqueInfo Jellyfish;
 extern const TechniqueInfo HiddenQuad;
 extern const TechniqueInfo BugPlusOne;
@@ -46,6 +47,8 @@ extern const TechniqueInfo AIC; // alternating inference chain of candidates
 extern const TechniqueInfo NiceLoop; // continuous and discontinuous
 extern const TechniqueInfo ALSXZ; // singly and doubly linked
 extern const TechniqueInfo GroupedAIC; // with groups and almost locked sets
+extern const TechniqueInfo ALSXYWing;
+extern const TechniqueInfo DeathBlossom; // a stem of two or three candidates
 // Forcing chains (forcing_chains.cpp): the last named rungs.
 extern const TechniqueInfo ContradictionForcingChain;
 extern const TechniqueInfo CellForcingChain;

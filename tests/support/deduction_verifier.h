@@ -73,6 +73,19 @@ std::string graphFault(const Grid& before, const Deduction& deduction);
 // deduction of another family.
 std::string fishFault(const Grid& before, const Deduction& deduction);
 
+// What is wrong with a Sue de Coq found by the hint: its units a line and a
+// box that cross; its graph the pattern's three parts, each as one node (an
+// almost locked set node, a premise held true) for every digit of its
+// cells: first two or three empty cells where the line meets the box,
+// holding at least two digits more than they are cells, then an almost
+// locked set in the rest of the line, then one in the rest of the box; the
+// two sets sharing no digit, and the three parts together holding as many
+// digits as they have cells. Each change removes a digit of the line's part
+// (the first two, less the box set's digits) from the line outside them, or
+// a digit of the box's part from the box outside them. "" for a deduction of
+// another technique. graphFault judges such a graph this way.
+std::string sueDeCoqFault(const Grid& before, const Deduction& deduction);
+
 // What in a text said in plain words (Words::Plain) is still written the
 // compact way; empty when nothing is:
 //  - a cell group: "r36c4", "r4c456", or cells joined by commas alone
