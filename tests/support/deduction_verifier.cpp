@@ -568,6 +568,48 @@ std::string setLinkFault(const Grid& p, const Inference& from, const Inference& 
     return {};
 }
 
+// A Death Blossom's shape, its links judged already: for each candidate of
+// the stem, once, the stem with it, its petal without it, the petal with z;
+// z one digit the stem lacks; each change z removed from a cell that sees
+// every z of every petal. "" for a deduction of another technique.
+std::string deathBlossomFault(const Grid& p, const Deduction& d)
+{
+    if (d.technique == nullptr || d.technique->name != "Death Blossom" || d.byLoop)
+        return {};
+    const InferenceGraph& graph = d.graph;
+    if (graph.size() < 6 || graph.size() % 3 != 0)
+        return "not a stem and its petals";
+    const int stem = graph[0].cell();
+    const int z = graph[2].digit;
+    CandidateMask tried = 0;
+    std::vector<int> zCells;
+    for (std::size_t i = 0; i < graph.size(); i += 3) {
+        const Inference& premise = graph[i];
+        const Inference& without = graph[i + 1];
+        const Inference& with = graph[i + 2];
+        const int from = static_cast<int>(i);
+        if (premise.kind != NodeKind::Candidate || premise.link != LinkKind::Premise || !premise.on
+            || premise.cell() != stem || (tried & bitOf(premise.digit)) != 0)
+            return "node " + std::to_string(i) + ": not a premise of another digit of the stem";
+        tried = static_cast<CandidateMask>(tried | bitOf(premise.digit));
+        if (without.kind != NodeKind::AlmostLockedSet || without.from != from || without.on
+            || without.digit != premise.digit || with.kind != NodeKind::AlmostLockedSet
+            || with.from != from + 1 || !with.on || with.cells != without.cells || with.digit != z)
+            return "node " + std::to_string(i + 1) + ": not the petal of " + std::to_string(premise.digit)
+                + " with " + std::to_string(z);
+        for (const int cell : digitCells(p, with))
+            zCells.push_back(cell);
+    }
+    if (!p.isEmpty(stem) || tried != p.candidatesOf(stem))
+        return "the branches do not try every candidate of " + cellName(stem);
+    for (const Change& change : d.changes) {
+        const bool seesAll = std::all_of(
+            zCells.begin(), zCells.end(), [&](int cell) { return arePeers(cell, change.cell); });
+        if (change.kind != Change::Kind::Elimination || change.digit != z || !seesAll)
+            return named(change) + " is not a cell that sees every " + std::to_string(z) + " of the petals";
+    }
+    return {};
+}
 } // namespace
 
 int countCompletions(const Grid& position, int limit, Grid* first)
@@ -812,7 +854,7 @@ std::string graphFault(const Grid& before, const Deduction& d)
         if (node.link == LinkKind::Weak && from.on && node.on)
             return at + "a weak link from a true node to a true node";
     }
-    return {};
+    return deathBlossomFault(before, d);
 }
 
 namespace {

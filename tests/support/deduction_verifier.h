@@ -62,6 +62,10 @@ std::string proofFault(const Grid& before, const Deduction& deduction);
 // n + 1 digits; a link into or out of one: strong inside the set (from one
 // of its digits, false, to another, true), weak between nodes of one digit
 // whose cells with it all see each other (a group there as above).
+// A Death Blossom's graph is held to its shape as well: for each candidate
+// of the stem cell, once, a premise of the stem with it, its petal (an
+// almost locked set) without it, the petal with z, a digit the stem lacks;
+// and each change removes z from a cell that sees every z of every petal.
 std::string graphFault(const Grid& before, const Deduction& deduction);
 // What is wrong with a fish found by the hint (X-Wing, Swordfish, Jellyfish,
 // finned and sashimi): its units the base lines, then as many cover lines of

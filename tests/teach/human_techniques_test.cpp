@@ -570,6 +570,10 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ChainFault,
                     = { static_cast<std::uint8_t>(test::cellNamed("r6c2")) };
             },
             "node 1 (r6c2 2): the set does not hold the node's digit" },
+        // Without the branch of 9 (petal r4c2), r3c2 = 9 is left untried.
+        PlantedChainFault { "DeathBlossomStemDigitWithoutAPetal", "DeathBlossomThreePetals",
+            [](Deduction& d) { d.graph.nodes.resize(6); },
+            "the branches do not try every candidate of r3c2" },
         // Sue de Coq: r4c46 with r4c3 in row 4 and r5c5 in box 5. r4c1 (3,
         // 4, 6, 9) added to the row's set: two cells of five digits.
         PlantedChainFault { "SueDeCoqLineSetWithACellTooMany", "SueDeCoqRow4Box5",
