@@ -36,8 +36,8 @@ std::string reason(const Deduction& d, Words words)
         + z + " is in one of the petals";
 }
 
-// The petals of one stem digit that hold z, and the cells each leaves
-// open for z: those that see its every z and hold z themselves.
+// A set that can be the petal of a stem digit, and the cells it would let
+// lose z: those holding z that see its every z.
 struct Petal
 {
     std::size_t set = 0;
