@@ -16,31 +16,6 @@ namespace sudoku::human {
 
 namespace {
 
-// The digits that are restricted commons of two sets apart.
-CandidateMask restrictedCommons(const AlmostLockedSet& a, const AlmostLockedSet& b)
-{
-    CandidateMask common = 0;
-    for (int digit = 1; digit <= DigitCount; ++digit) {
-        if ((a.digits & b.digits & digitBit(digit)) != 0
-            && b.with(digit).without(seenByAll(a.with(digit))).empty())
-            common |= digitBit(digit);
-    }
-    return common;
-}
-
-Inference setNode(const AlmostLockedSet& set, int digit, bool on, LinkKind link, int from, Unit unit = {})
-{
-    Inference node { .kind = NodeKind::AlmostLockedSet,
-        .digit = static_cast<std::uint8_t>(digit),
-        .cells = {},
-        .on = on,
-        .link = link,
-        .from = from,
-        .unit = unit };
-    set.cells.forEach([&](int cell) { node.cells.push_back(static_cast<std::uint8_t>(cell)); });
-    return node;
-}
-
 // The changes of two sets with the restricted commons `links`.
 std::vector<Change> changesOf(
     const PositionAnalysis& grid, const AlmostLockedSet& a, const AlmostLockedSet& b, CandidateMask links)
@@ -125,10 +100,10 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
                         if (!removes)
                             continue;
                         deduction.digits = { static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(z) };
-                        graph.add(setNode(a, z, false, LinkKind::Premise, -1));
-                        graph.add(setNode(a, x, true, LinkKind::Strong, 0, unitAt(a.unit)));
-                        graph.add(setNode(b, x, false, LinkKind::Weak, 1));
-                        graph.add(setNode(b, z, true, LinkKind::Strong, 2, unitAt(b.unit)));
+                        graph.add(almostLockedSetNode(a, z, false, LinkKind::Premise, -1));
+                        graph.add(almostLockedSetNode(a, x, true, LinkKind::Strong, 0, unitAt(a.unit)));
+                        graph.add(almostLockedSetNode(b, x, false, LinkKind::Weak, 1));
+                        graph.add(almostLockedSetNode(b, z, true, LinkKind::Strong, 2, unitAt(b.unit)));
                     }
                 }
                 // Eliminations of several digits z: the graph shows the first,
@@ -140,11 +115,11 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
                 // no y and holds x, so the first has no x again.
                 const int y = bits::LowDigit(bits::ClearLowBit(links));
                 deduction.digits = { static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y) };
-                graph.add(setNode(a, y, false, LinkKind::Premise, -1));
-                graph.add(setNode(a, x, true, LinkKind::Strong, 0, unitAt(a.unit)));
-                graph.add(setNode(b, x, false, LinkKind::Weak, 1));
-                graph.add(setNode(b, y, true, LinkKind::Strong, 2, unitAt(b.unit)));
-                graph.add(setNode(a, y, false, LinkKind::Weak, 3));
+                graph.add(almostLockedSetNode(a, y, false, LinkKind::Premise, -1));
+                graph.add(almostLockedSetNode(a, x, true, LinkKind::Strong, 0, unitAt(a.unit)));
+                graph.add(almostLockedSetNode(b, x, false, LinkKind::Weak, 1));
+                graph.add(almostLockedSetNode(b, y, true, LinkKind::Strong, 2, unitAt(b.unit)));
+                graph.add(almostLockedSetNode(a, y, false, LinkKind::Weak, 3));
             }
             deduction.score = ALSXZ.score + chainLengthIncrement(static_cast<int>(graph.size()));
             bestCells = a.size() + b.size();

@@ -106,6 +106,31 @@ CellSet seenByAll(const CellSet& cells)
     return cells.empty() ? CellSet {} : seen;
 }
 
+CandidateMask restrictedCommons(const AlmostLockedSet& a, const AlmostLockedSet& b)
+{
+    CandidateMask common = 0;
+    for (int digit = 1; digit <= DigitCount; ++digit) {
+        if ((a.digits & b.digits & digitBit(digit)) != 0
+            && b.with(digit).without(seenByAll(a.with(digit))).empty())
+            common |= digitBit(digit);
+    }
+    return common;
+}
+
+Inference almostLockedSetNode(
+    const AlmostLockedSet& set, int digit, bool on, LinkKind link, int from, Unit unit)
+{
+    Inference node { .kind = NodeKind::AlmostLockedSet,
+        .digit = static_cast<std::uint8_t>(digit),
+        .cells = {},
+        .on = on,
+        .link = link,
+        .from = from,
+        .unit = unit };
+    set.cells.forEach([&](int cell) { node.cells.push_back(static_cast<std::uint8_t>(cell)); });
+    return node;
+}
+
 CellSet cellsAt(int unit, std::uint16_t positions)
 {
     CellSet cells;

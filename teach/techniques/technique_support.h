@@ -186,6 +186,14 @@ struct AlmostLockedSet
 // The cells that see every cell of a set (none of the set itself).
 CellSet seenByAll(const CellSet& cells);
 
+// The restricted commons of two sets apart: the digits of both whose every
+// place in the one sees every place in the other, so that at most one of the
+// two sets holds the digit.
+CandidateMask restrictedCommons(const AlmostLockedSet& a, const AlmostLockedSet& b);
+// An almost locked set's node for one of its digits (its cells in order).
+Inference almostLockedSetNode(
+    const AlmostLockedSet& set, int digit, bool on, LinkKind link, int from, Unit unit = {});
+
 // What every finder reads of a position, built once per position: the
 // candidates indexed three ways, the strong links, the bivalue cells, the
 // box-line groups and the almost locked sets. Filled cells count as holding

@@ -34,6 +34,7 @@ extern const TechniqueInfo UniqueRectangleType5;
 extern const TechniqueInfo UniqueRectangleType6;
 extern const TechniqueInfo HiddenRectangle;
 extern const TechniqueInfo NakedQuad;
+extern const TechniqueInfo SueDeCoq; // a box-line intersection with a set in each of the two
 extern const TechniqueInfo Jellyfish;
 extern const TechniqueInfo HiddenQuad;
 extern const TechniqueInfo BugPlusOne;
@@ -52,6 +53,8 @@ extern const TechniqueInfo AIC; // alternating inference chain of candidates
 extern const TechniqueInfo NiceLoop; // continuous and discontinuous
 extern const TechniqueInfo ALSXZ; // singly and doubly linked
 extern const TechniqueInfo GroupedAIC; // with groups and almost locked sets
+extern const TechniqueInfo ALSXYWing;
+extern const TechniqueInfo DeathBlossom; // a stem of two or three candidates
 // Forcing chains (forcing_chains.cpp): the last named rungs.
 extern const TechniqueInfo ContradictionForcingChain;
 extern const TechniqueInfo CellForcingChain;

@@ -455,6 +455,11 @@ std::string branchFault(const Grid& before, const InferenceGraph& proof, std::si
 
 // --- Nodes of several cells: groups and almost locked sets ---
 
+bool isSueDeCoq(const Deduction& d)
+{
+    return d.technique != nullptr && d.technique->name == "Sue de Coq" && !d.byLoop;
+}
+
 bool isSetNode(const Inference& node)
 {
     return node.kind == NodeKind::Group || node.kind == NodeKind::AlmostLockedSet;
@@ -563,6 +568,48 @@ std::string setLinkFault(const Grid& p, const Inference& from, const Inference& 
     return {};
 }
 
+// A Death Blossom's shape, its links judged already: for each candidate of
+// the stem, once, the stem with it, its petal without it, the petal with z;
+// z one digit the stem lacks; each change z removed from a cell that sees
+// every z of every petal. "" for a deduction of another technique.
+std::string deathBlossomFault(const Grid& p, const Deduction& d)
+{
+    if (d.technique == nullptr || d.technique->name != "Death Blossom" || d.byLoop)
+        return {};
+    const InferenceGraph& graph = d.graph;
+    if (graph.size() < 6 || graph.size() % 3 != 0)
+        return "not a stem and its petals";
+    const int stem = graph[0].cell();
+    const int z = graph[2].digit;
+    CandidateMask tried = 0;
+    std::vector<int> zCells;
+    for (std::size_t i = 0; i < graph.size(); i += 3) {
+        const Inference& premise = graph[i];
+        const Inference& without = graph[i + 1];
+        const Inference& with = graph[i + 2];
+        const int from = static_cast<int>(i);
+        if (premise.kind != NodeKind::Candidate || premise.link != LinkKind::Premise || !premise.on
+            || premise.cell() != stem || (tried & bitOf(premise.digit)) != 0)
+            return "node " + std::to_string(i) + ": not a premise of another digit of the stem";
+        tried = static_cast<CandidateMask>(tried | bitOf(premise.digit));
+        if (without.kind != NodeKind::AlmostLockedSet || without.from != from || without.on
+            || without.digit != premise.digit || with.kind != NodeKind::AlmostLockedSet
+            || with.from != from + 1 || !with.on || with.cells != without.cells || with.digit != z)
+            return "node " + std::to_string(i + 1) + ": not the petal of " + std::to_string(premise.digit)
+                + " with " + std::to_string(z);
+        for (const int cell : digitCells(p, with))
+            zCells.push_back(cell);
+    }
+    if (!p.isEmpty(stem) || tried != p.candidatesOf(stem))
+        return "the branches do not try every candidate of " + cellName(stem);
+    for (const Change& change : d.changes) {
+        const bool seesAll = std::all_of(
+            zCells.begin(), zCells.end(), [&](int cell) { return arePeers(cell, change.cell); });
+        if (change.kind != Change::Kind::Elimination || change.digit != z || !seesAll)
+            return named(change) + " is not a cell that sees every " + std::to_string(z) + " of the petals";
+    }
+    return {};
+}
 } // namespace
 
 int countCompletions(const Grid& position, int limit, Grid* first)
@@ -614,7 +661,9 @@ std::string deductionFault(const Grid& before, const Deduction& d)
         return fault;
     if (std::string fault = rectangleFault(before, d); !fault.empty())
         return fault;
-    return fishFault(before, d);
+    if (std::string fault = fishFault(before, d); !fault.empty())
+        return fault;
+    return sueDeCoqFault(before, d);
 }
 
 std::string proofFault(const Grid& before, const Deduction& d)
@@ -724,6 +773,8 @@ bool isGroup(const std::vector<int>& cells)
 
 std::string graphFault(const Grid& before, const Deduction& d)
 {
+    if (isSueDeCoq(d))
+        return sueDeCoqFault(before, d);
     const InferenceGraph& graph = d.graph;
     for (std::size_t i = 0; i < graph.size(); ++i) {
         const Inference& node = graph[i];
@@ -805,7 +856,7 @@ std::string graphFault(const Grid& before, const Deduction& d)
         if (node.link == LinkKind::Weak && from.on && node.on)
             return at + "a weak link from a true node to a true node";
     }
-    return {};
+    return deathBlossomFault(before, d);
 }
 
 namespace {
@@ -1143,6 +1194,90 @@ std::string rectangleFault(const Grid& before, const Deduction& d)
         return changesOnly([&](const Change& c) { return c.digit == y && c.cell == corner; });
     }
     return "a rectangle of a type the verifier cannot judge";
+}
+
+std::string sueDeCoqFault(const Grid& before, const Deduction& d)
+{
+    if (!isSueDeCoq(d))
+        return {};
+    if (d.units.size() != 2 || (d.units[0].kind != UnitKind::Row && d.units[0].kind != UnitKind::Column)
+        || d.units[1].kind != UnitKind::Box)
+        return "not a line and a box";
+    const Unit line = d.units[0];
+    const Unit box = d.units[1];
+    // The parts: runs of nodes over the same cells.
+    struct Part
+    {
+        std::vector<int> cells;
+        CandidateMask digits = 0;
+    };
+    std::vector<Part> parts;
+    for (std::size_t i = 0; i < d.graph.size(); ++i) {
+        const Inference& node = d.graph[i];
+        if (node.kind != NodeKind::AlmostLockedSet || node.link != LinkKind::Premise || node.from != -1
+            || !node.on || node.digit < 1 || node.digit > DigitCount)
+            return "node " + std::to_string(i) + ": not a part's digit held as a premise";
+        const std::vector<int> cells(node.cells.begin(), node.cells.end());
+        if (parts.empty() || parts.back().cells != cells)
+            parts.push_back({ cells, 0 });
+        if ((parts.back().digits & bitOf(node.digit)) != 0)
+            return "node " + std::to_string(i) + ": a part's digit given twice";
+        parts.back().digits = static_cast<CandidateMask>(parts.back().digits | bitOf(node.digit));
+    }
+    if (parts.size() != 3)
+        return "not three parts";
+    std::vector<int> all;
+    for (const Part& part : parts) {
+        CandidateMask held = 0;
+        for (const int cell : part.cells) {
+            if (cell < 1 || cell > CellCount || !before.isEmpty(cell)
+                || std::find(all.begin(), all.end(), cell) != all.end())
+                return "not distinct empty cells";
+            all.push_back(cell);
+            held = static_cast<CandidateMask>(held | before.candidatesOf(cell));
+        }
+        if (held != part.digits)
+            return "the digits of " + cellGroupName(part.cells) + " are not those it holds";
+    }
+    const auto count = [](CandidateMask digits) { return std::popcount(static_cast<unsigned>(digits)); };
+    const auto size = [](const Part& part) { return static_cast<int>(part.cells.size()); };
+    const Part& middle = parts[0];
+    if (middle.cells.size() < 2 || middle.cells.size() > 3 || !allIn(line, middle.cells)
+        || !allIn(box, middle.cells))
+        return "not two or three cells where " + unitName(line) + " meets " + unitName(box);
+    if (count(middle.digits) < size(middle) + 2)
+        return "the intersection holds fewer than two digits more than its cells";
+    const auto outside = [](Unit unit, const std::vector<int>& cells) {
+        return std::none_of(cells.begin(), cells.end(), [&](int cell) { return inUnit(unit, cell); });
+    };
+    if (!allIn(line, parts[1].cells) || !outside(box, parts[1].cells))
+        return "the line's set is not in the rest of " + unitName(line);
+    if (!allIn(box, parts[2].cells) || !outside(line, parts[2].cells))
+        return "the box's set is not in the rest of " + unitName(box);
+    for (const Part* set : { &parts[1], &parts[2] }) {
+        if (count(set->digits) != size(*set) + 1)
+            return "not an almost locked set: " + cellGroupName(set->cells);
+    }
+    if ((parts[1].digits & parts[2].digits) != 0)
+        return "the two sets share a digit";
+    const CandidateMask digits
+        = static_cast<CandidateMask>(middle.digits | parts[1].digits | parts[2].digits);
+    if (count(digits) != static_cast<int>(all.size()))
+        return std::to_string(all.size()) + " cells holding " + std::to_string(count(digits)) + " digits";
+    const auto lineDigits = static_cast<CandidateMask>((middle.digits | parts[1].digits) & ~parts[2].digits);
+    const auto boxDigits = static_cast<CandidateMask>((middle.digits | parts[2].digits) & ~parts[1].digits);
+    const auto in = [](const Part& part, int cell) {
+        return std::find(part.cells.begin(), part.cells.end(), cell) != part.cells.end();
+    };
+    for (const Change& change : d.changes) {
+        const bool fromLine = inUnit(line, change.cell) && !in(middle, change.cell)
+            && !in(parts[1], change.cell) && (lineDigits & bitOf(change.digit)) != 0;
+        const bool fromBox = inUnit(box, change.cell) && !in(middle, change.cell)
+            && !in(parts[2], change.cell) && (boxDigits & bitOf(change.digit)) != 0;
+        if (change.kind != Change::Kind::Elimination || (!fromLine && !fromBox))
+            return named(change) + " is not what the pattern removes";
+    }
+    return {};
 }
 
 } // namespace sudoku::test

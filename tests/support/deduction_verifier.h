@@ -62,6 +62,10 @@ std::string proofFault(const Grid& before, const Deduction& deduction);
 // n + 1 digits; a link into or out of one: strong inside the set (from one
 // of its digits, false, to another, true), weak between nodes of one digit
 // whose cells with it all see each other (a group there as above).
+// A Death Blossom's graph is held to its shape as well: for each candidate
+// of the stem cell, once, a premise of the stem with it, its petal (an
+// almost locked set) without it, the petal with z, a digit the stem lacks;
+// and each change removes z from a cell that sees every z of every petal.
 std::string graphFault(const Grid& before, const Deduction& deduction);
 // What is wrong with a fish found by the hint (X-Wing, Swordfish, Jellyfish,
 // finned and sashimi): its units the base lines, then as many cover lines of
@@ -97,6 +101,19 @@ std::string fishFault(const Grid& before, const Deduction& deduction);
 //              and the column of the opposite corner (the fourth); y
 //              removed from that corner
 std::string rectangleFault(const Grid& before, const Deduction& deduction);
+
+// What is wrong with a Sue de Coq found by the hint: its units a line and a
+// box that cross; its graph the pattern's three parts, each as one node (an
+// almost locked set node, a premise held true) for every digit of its
+// cells: first two or three empty cells where the line meets the box,
+// holding at least two digits more than they are cells, then an almost
+// locked set in the rest of the line, then one in the rest of the box; the
+// two sets sharing no digit, and the three parts together holding as many
+// digits as they have cells. Each change removes a digit of the line's part
+// (the first two, less the box set's digits) from the line outside them, or
+// a digit of the box's part from the box outside them. "" for a deduction of
+// another technique. graphFault judges such a graph this way.
+std::string sueDeCoqFault(const Grid& before, const Deduction& deduction);
 
 // What in a text said in plain words (Words::Plain) is still written the
 // compact way; empty when nothing is:

@@ -129,6 +129,48 @@ Grid editedPencilMarks(
     return position;
 }
 
+// The first points where singles are stuck in three puzzles of top1465
+// (numbers 8, 207 and 427), as the collection test reaches them.
+constexpr std::string_view Top1465Puzzle8 = R"(
+ 7    46   5     | 89   3689  369   | 1389   1346   2
+ 689  26   2689  | 4    23689 1     | 35789  3567   356789
+ 3    246  1     | 25789 2689 25679 | 5789   4567   456789
+-----------------+------------------+---------------------
+ 589  1    3789  | 6    2389  2379  | 4      2357   3578
+ 2    3467 346789 | 1789 5    3479  | 1378   1367   13678
+ 4568 34567 34678 | 1278 12348 2347 | 123578 9      135678
+-----------------+------------------+---------------------
+ 1456 2456 246   | 3    7     8     | 1259   1245   1459
+ 145  8    2347  | 1259 1249  2459  | 6      123457 134579
+ 1456 9    23467 | 125  1246  2456  | 12357  8      13457
+)";
+constexpr std::string_view Top1465Puzzle207 = R"(
+ 5     3     178  | 168    2    1467   | 9    14678 1468
+ 678   2     4    | 1689   3    1679   | 67   5     168
+ 678   1678  9    | 1568   4678 14567  | 2367 14678 123468
+------------------+--------------------+---------------------
+ 3469  4569  35   | 356    1    3456   | 8    2     7
+ 23468 14568 1358 | 7      46   23456  | 356  9     3456
+ 23467 4567  357  | 2356   9    8      | 1    46    3456
+------------------+--------------------+---------------------
+ 34789 45789 3578 | 123689 678  123679 | 2567 1678  12568
+ 378   578   6    | 4      78   1237   | 257  178   9
+ 1     789   2    | 689    5    679    | 4    3     68
+)";
+constexpr std::string_view Top1465Puzzle427 = R"(
+ 145  6    145789  | 14579 2     15789 | 189  178   3
+ 1245 2579 1245789 | 3     145679 156789 | 1689 12678 6789
+ 12   279  3       | 1679  1679  16789 | 4    12678 5
+-------------------+--------------------+-----------------
+ 3456 59   4569    | 8     1569  1569  | 7    1346  2
+ 2356 1    25679   | 5679  5679  4     | 3568 368   68
+ 8    57   4567    | 2     3     1567  | 156  9     46
+-------------------+--------------------+-----------------
+ 126  4    126     | 1679  1679  3     | 689  5     6789
+ 7    8    56      | 4569  4569  2     | 369  346   1
+ 9    3    156     | 14567 8     1567  | 2    467   467
+)";
+
 // Reached on top95's fifth puzzle by singles and simpler techniques: the
 // shortest grouped chain there runs through the almost locked set r7c56
 // (3, 6 and 9 in two cells).
@@ -400,6 +442,31 @@ std::vector<Found> foundCases()
             "one cell fewer than its digits; every 2 of the one sees every 2 of the other, so they cannot "
             "both hold 2, and one of them is locked without it and holds 3; so 3 is in r1c2 or in r145c1",
             "r2c1 r3c1 r4c2 r5c2 r6c2", "r1c1 r1c2 r4c1 r5c1", "row 1, column 1", 70 },
+        { "SueDeCoqRow4Box5", &SueDeCoq, test::positionFromPencilMarks(Top1465Puzzle207),
+            "r4c1-3, r4c2-5, r5c6-4, r5c6-6, r6c4-6 Sue de Coq: r4c46 hold only 3, 4, 5 and 6 where row 4 "
+            "meets "
+            "box 5; r4c3 holds only 3 and 5 in the rest of the row, and r5c5 only 4 and 6 in the rest of the "
+            "box, no digit in both: these 4 cells hold 4 digits, each at most once, so each once; in row 4, "
+            "3 "
+            "and 5 lie only in r4c346, and in box 5, 4 and 6 only in r4c4, r4c6, r5c5",
+            "r4c1 r4c2 r5c6 r6c4", "r4c3 r4c4 r4c6 r5c5", "row 4, box 5" },
+        { "ALSXYWingThroughColumn2", &ALSXYWing, test::positionFromPencilMarks(Top1465Puzzle8),
+            "r2c1-6 ALS-XY-Wing: three almost locked sets, each of one cell fewer than its digits: the first "
+            "r2c2, the second r137c2, the third r789c1; every 2 of the first sees every 2 of the second, and "
+            "every 5 of the second every 5 of the third; if the first holds no 6, it is locked and holds 2, "
+            "so "
+            "the second holds no 2 and holds 5, and the third holds no 5 and holds 6; so 6 is in the first "
+            "set "
+            "or in the third",
+            "r2c1", "r1c2 r2c2 r3c2 r7c1 r7c2 r8c1 r9c1", "row 2, column 2, column 1", 73 },
+        { "DeathBlossomThreePetals", &DeathBlossom, test::positionFromPencilMarks(Top1465Puzzle427),
+            "r2c2-5, r4c1-5, r5c1-5 Death Blossom: the stem r3c2 holds only 2, 7 and 9, and each of them has "
+            "a "
+            "petal, an almost locked set whose places of that digit all see the stem: for 2 the petal "
+            "r123c1, "
+            "for 7 the petal r6c2, for 9 the petal r4c2; whichever digit the stem holds, its petal is locked "
+            "without it and holds 5, so 5 is in one of the petals",
+            "r2c2 r4c1 r5c1", "r1c1 r2c1 r3c1 r3c2 r4c2 r6c2", "column 1, row 6, row 4", 77 },
     };
 }
 
@@ -478,6 +545,29 @@ const std::map<std::string, std::string>& plainLines()
             "r5c1 = 4 BUG+1: every empty cell but r5c1 holds two candidates, and 4 lies three times in row "
             "5, column 1 and box 4; any other digit there would leave every candidate twice in each unit, a "
             "pattern with two solutions or none; so, assuming the puzzle has one solution, r5c1 is 4" },
+        { "SueDeCoqRow4Box5",
+            "r4c1 \u2260 3, r4c2 \u2260 5, r5c6 \u2260 4, r5c6 \u2260 6, r6c4 \u2260 6 Sue de Coq: r4c4 and "
+            "r4c6 hold only 3, 4, 5 and 6 where row 4 meets box 5; r4c3 holds only 3 and 5 in the rest of "
+            "the "
+            "row, and r5c5 only 4 and 6 in the rest of the box, no digit in both: these 4 cells hold 4 "
+            "digits, "
+            "each at most once, so each once; in row 4, the digits 3 and 5 lie only in r4c3, r4c4 and r4c6, "
+            "and "
+            "in box 5, the digits 4 and 6 only in r4c4, r4c6 and r5c5" },
+        { "ALSXYWingThroughColumn2",
+            "r2c1 \u2260 6 ALS-XY-Wing: three almost locked sets, each of one cell fewer than its digits: "
+            "the "
+            "first r2c2, the second r1c2, r3c2 and r7c2, the third r7c1, r8c1 and r9c1; every 2 of the first "
+            "sees every 2 of the second, and every 5 of the second every 5 of the third; if the first holds "
+            "no "
+            "6, it is locked and holds 2, so the second holds no 2 and holds 5, and the third holds no 5 and "
+            "holds 6; so 6 is in the first set or in the third" },
+        { "DeathBlossomThreePetals",
+            "r2c2 \u2260 5, r4c1 \u2260 5, r5c1 \u2260 5 Death Blossom: the stem r3c2 holds only 2, 7 and 9, "
+            "and each of them has a petal, an almost locked set whose places of that digit all see the stem: "
+            "for 2 the petal r1c1, r2c1 and r3c1, for 7 the petal r6c2, for 9 the petal r4c2; whichever "
+            "digit "
+            "the stem holds, its petal is locked without it and holds 5, so 5 is in one of the petals" },
     };
     return lines;
 }
@@ -632,6 +722,54 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ChainFault,
         PlantedChainFault { "SetHoldsADigitWhileHoldingTheOther", "ALSXZSinglyLinked",
             [](Deduction& d) { nodeAt(d, 0).on = true; },
             "node 1 (r1c2 2): a strong link not from a false node to a true node" },
+        // ALS-XY-Wing: r2c2 without 6 holds 2, r137c2 without 2 holds 5,
+        // r789c1 without 5 holds 6. r2c3 (2, 6, 8, 9) added to r2c2: no
+        // almost locked set.
+        PlantedChainFault { "ALSXYWingSetWithACellTooMany", "ALSXYWingThroughColumn2",
+            [](Deduction& d) {
+                nodeAt(d, 0).cells.push_back(static_cast<std::uint8_t>(test::cellNamed("r2c3")));
+            },
+            "node 0 (r2c2 6): not an almost locked set: 2 cells holding 4 digits" },
+        // 4 called a restricted common of r137c2 and r789c1: r1c2 holds 4
+        // and sees none of column 1's 4s below.
+        PlantedChainFault { "ALSXYWingLinkNotRestricted", "ALSXYWingThroughColumn2",
+            [](Deduction& d) { nodeAt(d, 3).digit = nodeAt(d, 4).digit = 4; },
+            "node 4 (r7c1 4): r1c2 does not see r7c1" },
+        // Death Blossom: r3c2 = 2 leaves r123c1 without 2, and so with 5.
+        // The petal of 2 swapped for r6c2, which holds 5 and 7 only.
+        PlantedChainFault { "DeathBlossomPetalWithoutItsStemDigit", "DeathBlossomThreePetals",
+            [](Deduction& d) {
+                nodeAt(d, 1).cells = nodeAt(d, 2).cells
+                    = { static_cast<std::uint8_t>(test::cellNamed("r6c2")) };
+            },
+            "node 1 (r6c2 2): the set does not hold the node's digit" },
+        // Without the branch of 9 (petal r4c2), r3c2 = 9 is left untried.
+        PlantedChainFault { "DeathBlossomStemDigitWithoutAPetal", "DeathBlossomThreePetals",
+            [](Deduction& d) { d.graph.nodes.resize(6); },
+            "the branches do not try every candidate of r3c2" },
+        // Sue de Coq: r4c46 with r4c3 in row 4 and r5c5 in box 5. r4c1 (3,
+        // 4, 6, 9) added to the row's set: two cells of five digits.
+        PlantedChainFault { "SueDeCoqLineSetWithACellTooMany", "SueDeCoqRow4Box5",
+            [](Deduction& d) {
+                // Nodes 4 and 5 are the row's set, 3 and 5 in r4c3.
+                std::vector<Inference>& nodes = d.graph.nodes;
+                const std::vector<std::uint8_t> cells { static_cast<std::uint8_t>(test::cellNamed("r4c1")),
+                    static_cast<std::uint8_t>(test::cellNamed("r4c3")) };
+                nodes.at(4).cells = nodes.at(5).cells = cells;
+                for (const int digit : { 4, 6, 9 }) {
+                    Inference node = nodes.at(5);
+                    node.digit = static_cast<std::uint8_t>(digit);
+                    nodes.insert(nodes.begin() + 6, node);
+                }
+            },
+            "not an almost locked set: r4c13" },
+        // 9 is none of the pattern's digits.
+        PlantedChainFault { "SueDeCoqRemovesADigitOutsideIt", "SueDeCoqRow4Box5",
+            [](Deduction& d) {
+                d.changes.push_back(
+                    { Change::Kind::Elimination, static_cast<std::uint8_t>(test::cellNamed("r4c2")), 9 });
+            },
+            "r4c2-9 is not what the pattern removes" },
         // Grouped AIC: r3c5 off, r1c456 on, r1c1 off, r9c1 on.
         PlantedChainFault { "GroupedAICGroupMissesACell", "GroupedAICThroughABoxLineGroup",
             [](Deduction& d) { std::erase(nodeAt(d, 1).cells, test::cellNamed("r1c6")); },
@@ -917,6 +1055,29 @@ std::vector<NotFound> notFoundCases()
             positionFrom(Empty, { "r2345678c1:-4", "r2c56 r3c46:-4" }) },
         { "ALSXZWithoutRestrictedCommon", &ALSXZ,
             positionFrom(Empty, { "r1c1:12", "r1c2:123", "r4c1:14", "r5c1:34" }) },
+        // The fixtures' positions with one candidate more.
+        // 7 in r4c4 as well: the four cells hold five digits.
+        { "SueDeCoqOneDigitTooMany", &SueDeCoq,
+            [] {
+                Grid position = test::positionFromPencilMarks(Top1465Puzzle207);
+                position.candidates[test::cellNamed("r4c4") - 1] |= digitBit(7);
+                return position;
+            }() },
+        // 5 in r1c2 as well, which sees no 5 of r789c1: 5 no longer links
+        // r137c2 to it.
+        { "ALSXYWingLinkNoLongerRestricted", &ALSXYWing,
+            [] {
+                Grid position = test::positionFromPencilMarks(Top1465Puzzle8);
+                position.candidates[test::cellNamed("r1c2") - 1] |= digitBit(5);
+                return position;
+            }() },
+        // The stem r3c2 may hold 5 itself.
+        { "DeathBlossomStemHoldsTheDigit", &DeathBlossom,
+            [] {
+                Grid position = test::positionFromPencilMarks(Top1465Puzzle427);
+                position.candidates[test::cellNamed("r3c2") - 1] |= digitBit(5);
+                return position;
+            }() },
     };
 }
 
@@ -937,7 +1098,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, HumanTechniqueNotFound, ::testing::ValuesIn(n
 TEST(HumanTechniqueTable, ListsEveryTechniqueTheHintLooksForOnceInDifficultyOrder)
 {
     const auto table = human::humanTechniques();
-    ASSERT_EQ(table.size(), 43u);
+    ASSERT_EQ(table.size(), 46u);
     std::set<std::string_view> names;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const TechniqueInfo& technique = *table[i];
