@@ -56,8 +56,8 @@ const auto Registry = std::to_array<const TechniqueInfo*>({
     &TrialTechnique,
 });
 
-constexpr std::array<std::string_view, LevelCount> LevelNames { "easy", "medium", "hard", "expert",
-    "extreme" };
+constexpr std::array<std::string_view, LevelCount> LevelNames { "easy", "medium", "hard", "expert", "extreme",
+    "master", "nightmare" };
 
 } // namespace
 
