@@ -42,11 +42,11 @@ void benchLevel(sudoku::Level level, int seeds)
         ++givenCounts[static_cast<int>(
             std::count_if(puzzle->puzzle.begin(), puzzle->puzzle.end(), [](char ch) { return ch != '.'; }))];
     }
-    std::printf("%-8s %4d puzzles  median %8.1f ms  slowest %8.1f ms  grids median %5.0f max %5.0f\n",
+    std::printf("%-9s %4d puzzles  median %8.1f ms  slowest %8.1f ms  grids median %5.0f max %5.0f\n",
         std::string(sudoku::levelName(level)).c_str(), seeds, sudoku::bench::percentile(millis, 0.5),
         sudoku::bench::percentile(millis, 1.0), sudoku::bench::percentile(grids, 0.5),
         sudoku::bench::percentile(grids, 1.0));
-    std::printf("         givens:");
+    std::printf("          givens:");
     for (const auto& [givens, count] : givenCounts)
         std::printf(" %d:%d", givens, count);
     std::printf("\n");

@@ -46,7 +46,7 @@ constexpr Command Commands[] = {
     { "Extra > Mark Givens",
         "Draws your digits (typed, pasted, opened) in dark blue and the helper's in red." },
     { "Extra > New Puzzle",
-        "A new puzzle with exactly one solution at the level you choose, Easy to Extreme; each level names "
+        "A new puzzle with exactly one solution at the level you choose, Easy to Nightmare; each level names "
         "the techniques it needs (below)." },
 };
 

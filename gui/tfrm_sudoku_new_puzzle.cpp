@@ -60,6 +60,8 @@ void TFrmSudoku::setUpNewPuzzle()
         { m_ui->miNewHard, Level::Hard },
         { m_ui->miNewExpert, Level::Expert },
         { m_ui->miNewExtreme, Level::Extreme },
+        { m_ui->miNewMaster, Level::Master },
+        { m_ui->miNewNightmare, Level::Nightmare },
     };
     for (const auto& item : levels)
         connect(

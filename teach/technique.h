@@ -23,11 +23,14 @@ struct PositionAnalysis;
 }
 
 // What a new puzzle promises the player: the hardest kind of technique it
-// needs. Levels follow the scores: a technique of a higher level never
-// scores lower than one of a lower level, so the hardest technique of a
-// puzzle (by score) is always one of its level.
-enum class Level : std::uint8_t { Easy, Medium, Hard, Expert, Extreme };
-inline constexpr int LevelCount = 5;
+// needs. Levels follow the scores: every technique of a higher level scores
+// more than each one of a lower level, so the hardest technique of a puzzle
+// (by score) is one of its level. Extreme is Simple Colouring; Master the
+// fish with fins, the chains and the almost locked sets; Nightmare the
+// forcing chains. (A chain's deduction grows with its length, so only the
+// longest Master chains reach the score of the shortest forcing chain.)
+enum class Level : std::uint8_t { Easy, Medium, Hard, Expert, Extreme, Master, Nightmare };
+inline constexpr int LevelCount = 7;
 
 // Techniques that work the same way, as the explaining programs group them.
 enum class Family : std::uint8_t {
@@ -82,7 +85,7 @@ struct TechniqueInfo
 // chain's branches. Chains of up to four nodes add nothing.
 int chainLengthIncrement(int length);
 
-// "easy", "medium", "hard", "expert", "extreme".
+// "easy", "medium", "hard", "expert", "extreme", "master", "nightmare".
 std::string_view levelName(Level level);
 // The level of a name in any case ("Expert", "expert", "EXPERT").
 std::optional<Level> levelFromName(std::string_view name);

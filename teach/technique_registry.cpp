@@ -27,7 +27,6 @@ const auto Registry = std::to_array<const TechniqueInfo*>({
     &human::Skyscraper,
     &human::TwoStringKite,
     &human::XYWing,
-    &human::WWing,
     &human::XYZWing,
     &human::UniqueRectangle,
     &human::UniqueRectangleType2,
@@ -52,6 +51,7 @@ const auto Registry = std::to_array<const TechniqueInfo*>({
     &human::SashimiJellyfish,
     &human::XChain,
     &human::GroupedXChain,
+    &human::WWing,
     &human::AIC,
     &human::NiceLoop,
     &human::ALSXZ,
@@ -65,8 +65,8 @@ const auto Registry = std::to_array<const TechniqueInfo*>({
     &TrialTechnique,
 });
 
-constexpr std::array<std::string_view, LevelCount> LevelNames { "easy", "medium", "hard", "expert",
-    "extreme" };
+constexpr std::array<std::string_view, LevelCount> LevelNames { "easy", "medium", "hard", "expert", "extreme",
+    "master", "nightmare" };
 
 } // namespace
 

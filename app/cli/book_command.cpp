@@ -48,7 +48,8 @@ holds each board's digits in reading order, so a text extractor reads the
 puzzles back. The file is written whole or not at all.
 
 Options:
-  --level LEVEL  new puzzles at LEVEL: easy, medium, hard, expert or extreme
+  --level LEVEL  new puzzles at LEVEL: easy, medium, hard, expert, extreme,
+                 master or nightmare
   --count N      how many new puzzles (default 1, at most 1000)
   --seed S       a whole number from 0 to 18446744073709551615: the same
                  seed gives the same puzzles (default: taken from the clock)
@@ -133,7 +134,8 @@ std::optional<int> parseBookArguments(
             arguments.level = levelFromName(*value);
             if (!arguments.level)
                 return usageError(err, "book",
-                    "--level needs easy, medium, hard, expert or extreme, not " + quoted(*value));
+                    "--level needs easy, medium, hard, expert, extreme, master or nightmare, not "
+                        + quoted(*value));
         } else if (name == "--count") {
             arguments.count = wholeNumber(*value);
             if (!arguments.count || *arguments.count < 1

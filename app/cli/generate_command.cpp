@@ -38,7 +38,8 @@ level. The level is the one 'rate' finds, by the hardest technique needed:
 constexpr std::string_view GenerateHelpEnd = R"(A puzzle that needs a trial has no level and is never given.
 
 Options:
-  --level LEVEL  easy, medium, hard, expert or extreme (needed)
+  --level LEVEL  easy, medium, hard, expert, extreme, master or nightmare
+                 (needed)
   --count N      how many puzzles (default 1, at most 1000000)
   --seed S       a whole number from 0 to 18446744073709551615: the same
                  seed gives the same puzzles (default: taken from the clock)
@@ -107,7 +108,8 @@ std::optional<int> parseGenerateArguments(
             arguments.level = levelFromName(*value);
             if (!arguments.level)
                 return usageError(err, "generate",
-                    "--level needs easy, medium, hard, expert or extreme, not " + quoted(*value));
+                    "--level needs easy, medium, hard, expert, extreme, master or nightmare, not "
+                        + quoted(*value));
         } else if (name == "--symmetry") {
             const std::optional<Symmetry> symmetry = symmetryFromName(*value);
             if (!symmetry)

@@ -25,7 +25,7 @@ const TechniqueInfo AIC {
     .name = "AIC",
     .family = Family::Chains,
     .score = 70,
-    .level = Level::Extreme,
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &chainReason,

@@ -113,7 +113,7 @@ const TechniqueInfo ALSXYWing {
     .name = "ALS-XY-Wing",
     .family = Family::AlmostLockedSets,
     .score = 72,
-    .level = Level::Extreme,
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &reason,

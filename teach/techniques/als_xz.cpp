@@ -135,7 +135,7 @@ const TechniqueInfo ALSXZ {
     .name = "ALS-XZ",
     .family = Family::AlmostLockedSets,
     .score = 70,
-    .level = Level::Extreme,
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &reason,

@@ -141,7 +141,7 @@ const TechniqueInfo DeathBlossom {
     .name = "Death Blossom",
     .family = Family::AlmostLockedSets,
     .score = 74,
-    .level = Level::Extreme,
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &reason,

@@ -100,7 +100,7 @@ const TechniqueInfo EmptyRectangle {
     .name = "Empty Rectangle",
     .family = Family::SingleDigitPatterns,
     .score = 66,
-    .level = Level::Extreme,
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &reason,

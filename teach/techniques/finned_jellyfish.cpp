@@ -21,7 +21,7 @@ const TechniqueInfo FinnedJellyfish {
     .name = "Finned Jellyfish",
     .family = Family::Fish,
     .score = 66,
-    .level = Level::Extreme,
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &finnedFishReason,

@@ -21,7 +21,7 @@ const TechniqueInfo FinnedSwordfish {
     .name = "Finned Swordfish",
     .family = Family::Fish,
     .score = 66,
-    .level = Level::Extreme,
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &finnedFishReason,

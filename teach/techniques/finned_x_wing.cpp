@@ -22,7 +22,7 @@ const TechniqueInfo FinnedXWing {
     .name = "Finned X-Wing",
     .family = Family::Fish,
     .score = 66,
-    .level = Level::Extreme,
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &finnedFishReason,

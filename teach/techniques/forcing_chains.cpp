@@ -329,7 +329,7 @@ const TechniqueInfo ContradictionForcingChain {
     .name = "Contradiction Forcing Chain",
     .family = Family::ForcingChains,
     .score = 75,
-    .level = Level::Extreme,
+    .level = Level::Nightmare,
     .reason = reason,
     .find = findContradiction,
     .description = "Suppose one candidate is the cell's digit and follow the singles it forces. When they "
@@ -341,7 +341,7 @@ const TechniqueInfo CellForcingChain {
     .name = "Cell Forcing Chain",
     .family = Family::ForcingChains,
     .score = 80,
-    .level = Level::Extreme,
+    .level = Level::Nightmare,
     .reason = reason,
     .find = findCell,
     .description = "Follow the singles that each candidate of one cell would force. One of them is the "
@@ -352,7 +352,7 @@ const TechniqueInfo UnitForcingChain {
     .name = "Unit Forcing Chain",
     .family = Family::ForcingChains,
     .score = 80,
-    .level = Level::Extreme,
+    .level = Level::Nightmare,
     .reason = reason,
     .find = findUnit,
     .description = "Follow the singles that a digit would force in each of its places in a row, column or "
@@ -363,7 +363,7 @@ const TechniqueInfo DynamicForcingChain {
     .name = "Dynamic Forcing Chain",
     .family = Family::ForcingChains,
     .score = 85,
-    .level = Level::Extreme,
+    .level = Level::Nightmare,
     .reason = reason,
     .find = findDynamic,
     .description = "A forcing chain (from one candidate to a contradiction, or from every candidate of a "

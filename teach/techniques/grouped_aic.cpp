@@ -24,7 +24,7 @@ const TechniqueInfo GroupedAIC {
     .name = "Grouped AIC",
     .family = Family::Chains,
     .score = 71,
-    .level = Level::Extreme,
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &chainReason,

@@ -20,7 +20,7 @@ const TechniqueInfo GroupedXChain {
     .name = "Grouped X-Chain",
     .family = Family::SingleDigitPatterns,
     .score = 66,
-    .level = Level::Extreme,
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &digitChainText,

@@ -110,7 +110,7 @@ const TechniqueInfo NiceLoop {
     .name = "Nice Loop",
     .family = Family::Chains,
     .score = 70,
-    .level = Level::Extreme,
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &reason,

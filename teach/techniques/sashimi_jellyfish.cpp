@@ -20,7 +20,7 @@ const TechniqueInfo SashimiJellyfish {
     .name = "Sashimi Jellyfish",
     .family = Family::Fish,
     .score = 66,
-    .level = Level::Extreme,
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &finnedFishReason,

@@ -20,7 +20,7 @@ const TechniqueInfo SashimiXWing {
     .name = "Sashimi X-Wing",
     .family = Family::Fish,
     .score = 66,
-    .level = Level::Extreme,
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &finnedFishReason,

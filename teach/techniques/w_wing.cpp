@@ -1,6 +1,12 @@
 // W-Wing: two cells that do not see each other both hold only x and y, and
 // a unit holds x in exactly two cells, one seeing each of them. Whichever of
 // those two is x, one of the pair is y, so every cell that sees both loses y.
+//
+// It is the alternating inference chain y=x in the first cell, x=x along
+// the unit, x=y in the second: six nodes, scored as that AIC is (the AIC's
+// base and what its length adds), so the rating does not make it easier than
+// the chain it is. Its row stands just before AIC, which finds the same
+// chain at the same score: the ladder then names it a W-Wing.
 
 #include "technique_support.h"
 #include "technique_table.h"
@@ -64,6 +70,7 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
                     chain.chain(nearB, x, true, LinkKind::Strong, unitAt(unit));
                     chain.chain(b, x, false, LinkKind::Weak, unitAt(sharedUnit(nearB, b)));
                     chain.chain(b, y, true, LinkKind::Strong);
+                    deduction.score = chainScore(WWing.score, static_cast<int>(chain.size()));
                     return deduction;
                 }
             }
@@ -77,8 +84,8 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
 const TechniqueInfo WWing {
     .name = "W-Wing",
     .family = Family::Wings,
-    .score = 43,
-    .level = Level::Expert,
+    .score = 70, // the AIC's base
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &reason,

@@ -23,7 +23,7 @@ const TechniqueInfo XChain {
     .name = "X-Chain",
     .family = Family::SingleDigitPatterns,
     .score = 66,
-    .level = Level::Extreme,
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &digitChainText,

@@ -128,7 +128,7 @@ const TechniqueInfo XYChain {
     .name = "XY-Chain",
     .family = Family::Chains,
     .score = 66,
-    .level = Level::Extreme,
+    .level = Level::Master,
     .assumesUniqueness = false,
     .inSolvingLoop = false,
     .reason = &reason,

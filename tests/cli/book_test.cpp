@@ -250,7 +250,7 @@ TEST(BookUsage, UsageErrorsSayWhatIsWrong)
         { { "book", "--level", "easy", "--paper", "a5", "-o", "x.pdf" },
             "--paper needs a4 or letter, not 'a5'" },
         { { "book", "--level", "easiest", "-o", "x.pdf" },
-            "--level needs easy, medium, hard, expert or extreme, not 'easiest'" },
+            "--level needs easy, medium, hard, expert, extreme, master or nightmare, not 'easiest'" },
         { { "book", "--level", "easy", "--count", "1001", "-o", "x.pdf" },
             "--count needs a whole number from 1 to 1000, not '1001'" },
         { { "book", "--level", "easy", "--count", "0", "-o", "x.pdf" },

@@ -92,7 +92,8 @@ TEST(Generate, UsageErrorsExitWithStatus2)
         { { "generate", "--level", "easy", "--count", "2", "--level" },
             "sudoku-helper-cli: --level needs a value" },
         { { "generate", "--level", "simple" },
-            "sudoku-helper-cli: --level needs easy, medium, hard, expert or extreme, not 'simple'" },
+            "sudoku-helper-cli: --level needs easy, medium, hard, expert, extreme, master or nightmare, not "
+            "'simple'" },
         { { "generate", "--level", "easy", "--count", "0" },
             "sudoku-helper-cli: --count needs a whole number from 1 to 1000000, not '0'" },
         { { "generate", "--level", "easy", "--seed", "-1" },

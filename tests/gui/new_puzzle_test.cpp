@@ -22,6 +22,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace sudoku {
 namespace {
@@ -97,12 +98,15 @@ TEST_F(NewPuzzleMenu, EachLevelEntersAPuzzleOfThatLevelKeepingManual)
         { "miNewMedium", Level::Medium },
         { "miNewHard", Level::Hard },
         { "miNewExpert", Level::Expert },
-        { "miNewExtreme", Level::Extreme },
+        // Extreme and Nightmare puzzles are rare among the minimal ones and
+        // take hundreds of grids: the generator's own tests make them, and
+        // EachItemAsksTheMakerForItsLevel holds their items to their levels.
+        { "miNewMaster", Level::Master },
     };
     QStringList items;
     for (QAction* item : window.findChild<QMenu*>(QStringLiteral("MnNewPuzzle"))->actions())
         items << item->text();
-    EXPECT_EQ(items, QStringList({ "Easy", "Medium", "Hard", "Expert", "Extreme" }));
+    EXPECT_EQ(items, QStringList({ "Easy", "Medium", "Hard", "Expert", "Extreme", "Master", "Nightmare" }));
     // With Manual ticked the board holds the givens alone.
     action("miManual")->trigger();
     for (const auto& level : levels) {
@@ -120,6 +124,38 @@ TEST_F(NewPuzzleMenu, EachLevelEntersAPuzzleOfThatLevelKeepingManual)
         EXPECT_EQ(puzzleLevel(ratePuzzle(givens)), level.level) << givens;
         EXPECT_TRUE(dialogs.errors.isEmpty());
     }
+}
+
+TEST_F(NewPuzzleMenu, EachItemAsksTheMakerForItsLevel)
+{
+    const struct
+    {
+        const char* item;
+        Level level;
+    } levels[] = {
+        { "miNewEasy", Level::Easy },
+        { "miNewMedium", Level::Medium },
+        { "miNewHard", Level::Hard },
+        { "miNewExpert", Level::Expert },
+        { "miNewExtreme", Level::Extreme },
+        { "miNewMaster", Level::Master },
+        { "miNewNightmare", Level::Nightmare },
+    };
+    auto asked = std::make_shared<std::vector<Level>>();
+    window.setPuzzleMaker([asked](Level level, const std::function<bool()>&) {
+        asked->push_back(level);
+        return std::optional<std::string>(EasyLine);
+    });
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.item);
+        ASSERT_NE(action(level.item), nullptr);
+        action(level.item)->trigger();
+        QTRY_VERIFY(!window.makingPuzzle());
+        ASSERT_FALSE(asked->empty());
+        EXPECT_EQ(asked->back(), level.level);
+    }
+    EXPECT_EQ(asked->size(), std::size(levels));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 TEST_F(NewPuzzleMenu, AQuickMakingShowsNoDialogAndEntersThePuzzleAsPasteDoes)

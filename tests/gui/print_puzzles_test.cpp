@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -315,6 +316,23 @@ TEST(PrintPuzzlesDialogLook, ShowsTheProposalAndOffersPrintForACompleteChoice)
     dialog.findChild<QLineEdit*>(QStringLiteral("listFile"))->setText(QStringLiteral("list.txt"));
     EXPECT_TRUE(print->isEnabled());
     EXPECT_EQ(dialog.choice().listFile, QStringLiteral("list.txt"));
+}
+
+TEST(PrintPuzzlesDialogLook, OffersEveryLevelInOrderAndGivesBackTheOneChosen)
+{
+    PrintPuzzlesChoice proposed;
+    proposed.level = Level::Master;
+    PrintPuzzlesDialog dialog(nullptr, proposed);
+    auto* level = dialog.findChild<QComboBox*>(QStringLiteral("level"));
+    ASSERT_NE(level, nullptr);
+    QStringList items;
+    for (int i = 0; i < level->count(); ++i)
+        items << level->itemText(i);
+    EXPECT_EQ(items, QStringList({ "Easy", "Medium", "Hard", "Expert", "Extreme", "Master", "Nightmare" }));
+    EXPECT_EQ(level->currentText(), QStringLiteral("Master"));
+    EXPECT_EQ(dialog.choice().level, Level::Master);
+    level->setCurrentIndex(static_cast<int>(items.indexOf(QStringLiteral("Nightmare"))));
+    EXPECT_EQ(dialog.choice().level, Level::Nightmare);
 }
 
 } // namespace

@@ -67,6 +67,8 @@ const GeneratorCase Cases[] = {
     { Level::Hard, Symmetry::Diagonal, 5, 3 },
     { Level::Expert, Symmetry::Rotate180, 1, 0 },
     { Level::Extreme, Symmetry::Rotate180, 1, 0 },
+    { Level::Master, Symmetry::Rotate180, 1, 0 },
+    { Level::Nightmare, Symmetry::Rotate180, 1, 0 },
 };
 
 TEST(Generator, PuzzlesHaveOneSolutionTheSymmetryTheLevelAndNoGivenToSpare)
@@ -102,9 +104,9 @@ TEST(Generator, PuzzlesHaveOneSolutionTheSymmetryTheLevelAndNoGivenToSpare)
                     || used == &CandidateScanTechnique)
                     << used->name;
         }
-        if (c.level == Level::Extreme) {
-            EXPECT_NE(std::find(rating.used.begin(), rating.used.end(), &human::XYChain), rating.used.end());
-        }
+        // What the level promises is what the hardest step teaches.
+        ASSERT_NE(rating.hardest, nullptr);
+        EXPECT_EQ(techniqueLevel(*rating.hardest), c.level) << rating.hardest->name;
 
         // No symmetric group of givens can go: the solution would not stay
         // single or, for the levels that are kept while removing, the level
@@ -173,7 +175,16 @@ TEST(GeneratorLevels, EveryTechniqueOfTheLadderHasItsLevel)
         { &human::XYWing, Level::Expert },
         { &human::BugPlusOne, Level::Expert },
         { &human::SimpleColouring, Level::Extreme },
-        { &human::XYChain, Level::Extreme },
+        { &human::XYChain, Level::Master },
+        { &human::EmptyRectangle, Level::Master },
+        { &human::FinnedXWing, Level::Master },
+        { &human::XChain, Level::Master },
+        { &human::AIC, Level::Master },
+        { &human::ALSXZ, Level::Master },
+        { &human::GroupedAIC, Level::Master },
+        { &human::ContradictionForcingChain, Level::Nightmare },
+        { &human::CellForcingChain, Level::Nightmare },
+        { &human::DynamicForcingChain, Level::Nightmare },
     };
     for (const LevelCase& c : cases)
         EXPECT_EQ(techniqueLevel(*c.technique), c.level) << c.technique->name;
@@ -194,6 +205,10 @@ TEST(GeneratorLevels, ThePuzzleTakesTheHighestLevelAndNoneForATrialOrSeveralSolu
     EXPECT_EQ(puzzleLevel(rating), Level::Easy);
     rating.used = { &BandSegmentTechnique };
     EXPECT_EQ(puzzleLevel(rating), Level::Medium);
+    rating.used = { &human::SimpleColouring, &human::XChain, &human::XYWing };
+    EXPECT_EQ(puzzleLevel(rating), Level::Master);
+    rating.used = { &human::CellForcingChain, &human::GroupedAIC, &human::SimpleColouring };
+    EXPECT_EQ(puzzleLevel(rating), Level::Nightmare);
     rating.needsTrial = true;
     EXPECT_FALSE(puzzleLevel(rating));
     rating.needsTrial = false;
@@ -211,6 +226,7 @@ TEST(GeneratorLevels, NamesReadBack)
     // Levels in any case, as the menu writes them ("Expert") or the help does.
     EXPECT_EQ(levelFromName("Easy"), Level::Easy);
     EXPECT_EQ(levelFromName("EXPERT"), Level::Expert);
+    EXPECT_EQ(levelFromName("Nightmare"), Level::Nightmare);
     EXPECT_FALSE(levelFromName("Expertly"));
     EXPECT_FALSE(levelFromName(""));
     EXPECT_FALSE(symmetryFromName("rotate"));

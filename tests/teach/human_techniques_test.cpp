@@ -278,7 +278,7 @@ std::vector<Found> foundCases()
         { "WWingLinkedInColumn4", &WWing, positionFrom(Empty, { "r1c1:37", "r5c6:37", "r2346789c4:-3" }),
             "r1c6-7, r5c1-7 W-Wing: r1c1 and r5c6 hold only 3 and 7; 3 lies only in r15c4 in column 4, "
             "where r1c4 sees r1c1 and r5c4 sees r5c6, so r1c1 or r5c6 is 7",
-            "r1c6 r5c1", "r1c1 r1c4 r5c4 r5c6", "column 4" },
+            "r1c6 r5c1", "r1c1 r1c4 r5c4 r5c6", "column 4", 71 },
         { "XYZWing", &XYZWing, positionFrom(Empty, { "r5c5:123", "r5c2:13", "r4c6:23" }),
             "r5c4-3, r5c6-3 XYZ-Wing: r5c5 holds only 1, 2 and 3, r4c6 only 2 and 3 and r5c2 only 1 and "
             "3; one of the three is 3",
@@ -1173,6 +1173,29 @@ TEST(SimplestHumanDeduction, UsesUniquenessOnlyWhenAllowed)
     EXPECT_EQ(deductionText(*without),
         "r3c4-9 XY-Chain: if r3c1 is not 9 it is 8, then r2c1 is 5, r8c1 is 4, r6c1 is 6 and r6c4 is 9; "
         "so r3c1 or r6c4 is 9");
+}
+
+// A W-Wing is the six-node AIC y=x, x=x, x=y and scores as that chain: the
+// AIC finds the same chain at the same score, and the W-Wing's row, just
+// before the AIC's, names it.
+TEST(SimplestHumanDeduction, AWWingScoresAsItsChainAndIsNamedBeforeTheAIC)
+{
+    EXPECT_EQ(human::WWing.score, human::AIC.score);
+    EXPECT_EQ(techniqueOrder(human::WWing) + 1, techniqueOrder(human::AIC));
+    const Grid wing = positionFrom(Empty, { "r1c1:37", "r5c6:37", "r2346789c4:-3" });
+    const human::PositionAnalysis analysis(wing);
+    const std::optional<Deduction> asWing = human::WWing.find(analysis);
+    const std::optional<Deduction> asChain = human::AIC.find(analysis);
+    ASSERT_TRUE(asWing.has_value());
+    ASSERT_TRUE(asChain.has_value());
+    EXPECT_EQ(asWing->graph.size(), 6u);
+    EXPECT_EQ(asChain->graph.size(), 6u);
+    EXPECT_EQ(scoreOf(*asWing), human::AIC.score + chainLengthIncrement(6));
+    EXPECT_EQ(scoreOf(*asChain), scoreOf(*asWing));
+    EXPECT_EQ(asChain->changes, asWing->changes);
+    const std::optional<Deduction> simplest = human::simplestHumanDeduction(wing, true);
+    ASSERT_TRUE(simplest.has_value());
+    EXPECT_EQ(simplest->technique, &human::WWing);
 }
 
 TEST(SimplestHumanDeduction, NothingOnAFullCandidateBoard)

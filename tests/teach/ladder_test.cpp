@@ -35,9 +35,18 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, Rate,
                           "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
                           "Hidden Single 1.2 unique" },
         // top95 no. 4, 5 and 15: stuck for the loop's own techniques.
-        RatingCase { "w_wing",
+        RatingCase { "xy_chain",
             "48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5....",
-            "W-Wing 4.3 unique" },
+            "XY-Chain 6.6 unique" },
+        // sudoku17 no. 522: a W-Wing scores as its chain, a six-node AIC.
+        RatingCase { "w_wing",
+            ".......614...7.....2........615.........3.74.5..........51.8...7.....4...........",
+            "W-Wing 7.1 unique" },
+        // top1465 no. 217: the AIC's chain is a W-Wing's, and the W-Wing's
+        // row, before the AIC's, names it at the same score.
+        RatingCase { "w_wing_before_aic",
+            ".2..5...9..618..73............5....8...938....1.....6...1....2......4....973..4..",
+            "W-Wing 7.1 unique" },
         RatingCase { "two_string_kite",
             "....14....3....2...7..........9...3.6.1.............8.2.....1.4....5.6.....7.8...",
             "2-String Kite 4.1 unique" },

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace sudoku {
@@ -89,12 +90,38 @@ TEST(TechniqueRegistry, EveryStepOfTheLoopOrOfATrialIsOneOfItsRowsAndAUsersChang
     }
 }
 
+TEST(TechniqueRegistry, EveryLevelHasTechniquesAndScoresAboveEveryEasierLevel)
+{
+    // Strictly above: a tie across two levels would let the order in which a
+    // puzzle's steps come name the hardest technique of the easier level.
+    std::array<int, LevelCount> lowest {};
+    std::array<int, LevelCount> highest {};
+    lowest.fill(-1);
+    for (const TechniqueInfo* technique : techniqueRegistry()) {
+        if (!technique->level)
+            continue;
+        const auto at = static_cast<std::size_t>(*technique->level);
+        if (lowest[at] < 0 || technique->score < lowest[at])
+            lowest[at] = technique->score;
+        highest[at] = std::max(highest[at], technique->score);
+    }
+    for (std::size_t level = 0; level < lowest.size(); ++level) {
+        SCOPED_TRACE(std::string(levelName(static_cast<Level>(level))));
+        EXPECT_GE(lowest[level], 0) << "no technique";
+        if (level > 0) {
+            EXPECT_GT(lowest[level], highest[level - 1]);
+        }
+    }
+}
+
 TEST(TechniqueRegistry, LevelNamesReadBackAndAnUnknownNameIsNothing)
 {
     for (int i = 0; i < LevelCount; ++i) {
         const Level level = static_cast<Level>(i);
         EXPECT_EQ(levelFromName(levelName(level)), level);
     }
+    EXPECT_EQ(levelFromName("Master"), Level::Master);
+    EXPECT_EQ(levelFromName("NIGHTMARE"), Level::Nightmare);
     EXPECT_FALSE(levelFromName("impossible").has_value());
 }
 
