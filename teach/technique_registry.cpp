@@ -53,6 +53,7 @@ const auto Registry = std::to_array<const TechniqueInfo*>({
     &human::CellForcingChain,
     &human::UnitForcingChain,
     &human::DynamicForcingChain,
+    &human::NestedForcingChain,
     &TrialTechnique,
 });
 
