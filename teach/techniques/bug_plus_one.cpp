@@ -44,7 +44,7 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
             continue;
         bool thrice = true;
         for (const int unit : units)
-            thrice = thrice && std::popcount(static_cast<unsigned>(grid.placesOf(unit, d))) == 3;
+            thrice = thrice && bits::NumBitsSet(grid.placesOf(unit, d)) == 3;
         if (thrice) {
             if (digit != 0)
                 return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
         return std::nullopt;
     for (int unit = 0; unit < UnitCount; ++unit) {
         for (int d = 1; d <= DigitCount; ++d) {
-            const int count = std::popcount(static_cast<unsigned>(grid.placesOf(unit, d)));
+            const int count = bits::NumBitsSet(grid.placesOf(unit, d));
             const bool extraPlace = d == digit && (unit == units[0] || unit == units[1] || unit == units[2]);
             const bool allowed = extraPlace ? count == 3 : count == 0 || count == 2;
             if (!allowed)

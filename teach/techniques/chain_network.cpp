@@ -121,6 +121,10 @@ ChainNetwork::ChainNetwork(const PositionAnalysis& grid, bool grouped)
                 addWeak(to, from);
         });
     }
+    // Groups and sets by digit, so a group meets only those of its own.
+    std::array<std::vector<int>, DigitCount> specialsOf;
+    for (int special = m_firstGroup; special < static_cast<int>(m_nodes.size()); ++special)
+        specialsOf[node(special).digit - 1].push_back(special);
     for (int group = m_firstGroup; group < m_startCount; ++group) {
         const ChainNode& g = node(group);
         const CellSet seen = seenByAll(g.cells) & grid.withDigit(g.digit);
@@ -128,10 +132,9 @@ ChainNetwork::ChainNetwork(const PositionAnalysis& grid, bool grouped)
             addWeak(group, candidateNode(cell, g.digit));
             addWeak(candidateNode(cell, g.digit), group);
         });
-        for (int other = m_firstGroup; other < static_cast<int>(m_nodes.size()); ++other) {
+        for (const int other : specialsOf[g.digit - 1]) {
             const ChainNode& b = node(other);
-            if (other == group || b.digit != g.digit || !b.digitCells.without(seen).empty()
-                || !(b.cells & g.cells).empty())
+            if (other == group || !b.digitCells.without(seen).empty() || !(b.cells & g.cells).empty())
                 continue;
             addWeak(group, other);
             if (b.kind == NodeKind::AlmostLockedSet)
@@ -188,6 +191,9 @@ std::optional<std::vector<ChainStep>> ChainNetwork::shortest(bool startOn, bool 
     const std::size_t stateCount = m_nodes.size() * 4;
     std::vector<int> parent(stateCount);
     std::vector<std::uint8_t> depth(stateCount);
+    // The start whose walk reached a state last (+1): a state not reached
+    // from this start has no depth yet, without clearing the table for each.
+    std::vector<int> reachedFrom(stateCount);
     std::vector<int> queue;
     queue.reserve(stateCount);
     std::optional<std::vector<ChainStep>> best;
@@ -196,9 +202,9 @@ std::optional<std::vector<ChainStep>> ChainNetwork::shortest(bool startOn, bool 
         = [](int node, bool on, bool special) { return (node * 2 + (on ? 1 : 0)) * 2 + (special ? 1 : 0); };
 
     for (int start = 0; start < m_startCount; ++start) {
-        std::fill(depth.begin(), depth.end(), 0);
         queue.clear();
         const int first = stateOf(start, startOn, special(start));
+        reachedFrom[static_cast<std::size_t>(first)] = start + 1;
         depth[static_cast<std::size_t>(first)] = 1;
         parent[static_cast<std::size_t>(first)] = -1;
         queue.push_back(first);
@@ -216,8 +222,9 @@ std::optional<std::vector<ChainStep>> ChainNetwork::shortest(bool startOn, bool 
             for (const Edge& edge : edges) {
                 const bool reachedSpecial = wentSpecial || special(edge.to);
                 const int next = stateOf(edge.to, !on, reachedSpecial);
-                if (depth[static_cast<std::size_t>(next)] != 0)
+                if (reachedFrom[static_cast<std::size_t>(next)] == start + 1)
                     continue;
+                reachedFrom[static_cast<std::size_t>(next)] = start + 1;
                 depth[static_cast<std::size_t>(next)] = static_cast<std::uint8_t>(length + 1);
                 parent[static_cast<std::size_t>(next)] = state;
                 queue.push_back(next);

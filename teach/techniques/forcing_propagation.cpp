@@ -28,7 +28,6 @@ ForcingPropagation::ForcingPropagation(const PositionAnalysis& start, Propagatio
                 m_settled[unit] |= digitBit(digit);
         }
     }
-    m_facts.reserve(64);
 }
 
 bool ForcingPropagation::run(int cell, int digit, int maxWaves)
@@ -320,7 +319,7 @@ bool ForcingPropagation::pairs()
                     py |= static_cast<std::uint16_t>(holds(cells[k], y) ? 1u << k : 0u);
                 }
                 const auto both = static_cast<std::uint16_t>(px | py);
-                if (px == 0 || py == 0 || std::popcount(static_cast<unsigned>(both)) != 2)
+                if (px == 0 || py == 0 || bits::NumBitsSet(both) != 2)
                     continue;
                 const FactSet needs = unitNeeds(unit, x, both) | unitNeeds(unit, y, both);
                 for (int k = 0; k < DigitCount; ++k) {

@@ -55,7 +55,7 @@ std::optional<Deduction> colourDigit(const PositionAnalysis& grid, int digit)
             const int cell = order[next];
             for (const int unit : { rowUnit(cell), columnUnit(cell), boxUnit(cell) }) {
                 const std::uint16_t places = grid.placesOf(unit, digit);
-                if (std::popcount(static_cast<unsigned>(places)) != 2)
+                if (bits::NumBitsSet(places) != 2)
                     continue;
                 const int low = UnitCellTable[unit][std::countr_zero(static_cast<unsigned>(places))];
                 const int high = UnitCellTable[unit][std::bit_width(static_cast<unsigned>(places)) - 1];

@@ -16,12 +16,12 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
         for (const int first : { 0, 9 }) {
             for (int a = first; a < first + 9; ++a) {
                 const std::uint16_t placesA = grid.placesOf(a, digit);
-                if (std::popcount(static_cast<unsigned>(placesA)) != 2)
+                if (bits::NumBitsSet(placesA) != 2)
                     continue;
                 for (int b = a + 1; b < first + 9; ++b) {
                     const std::uint16_t placesB = grid.placesOf(b, digit);
                     const auto shared = static_cast<unsigned>(placesA & placesB);
-                    if (std::popcount(static_cast<unsigned>(placesB)) != 2 || std::popcount(shared) != 1)
+                    if (bits::NumBitsSet(placesB) != 2 || bits::NumBitsSet(shared) != 1)
                         continue;
                     const int nearA = UnitCellTable[a][std::countr_zero(shared)];
                     const int nearB = UnitCellTable[b][std::countr_zero(shared)];

@@ -88,7 +88,7 @@ PositionAnalysis::PositionAnalysis(const Grid& position)
     for (int d = 0; d < DigitCount; ++d) {
         for (int unit = 0; unit < UnitCount; ++unit) {
             const unsigned unitPlaces = places[unit][d];
-            if (std::popcount(unitPlaces) != 2)
+            if (bits::NumBitsSet(unitPlaces) != 2)
                 continue;
             strongLinks[d].push_back({ static_cast<std::uint8_t>(unit),
                 static_cast<std::uint8_t>(UnitCellTable[unit][std::countr_zero(unitPlaces)]),
@@ -251,7 +251,7 @@ std::optional<Deduction> findHiddenSubset(
         std::array<int, 9> members {};
         int memberCount = 0;
         for (int d = 1; d <= DigitCount; ++d) {
-            const int count = std::popcount(static_cast<unsigned>(grid.placesOf(unit, d)));
+            const int count = bits::NumBitsSet(grid.placesOf(unit, d));
             if (count >= 2 && count <= size)
                 members[memberCount++] = d;
         }
@@ -263,7 +263,7 @@ std::optional<Deduction> findHiddenSubset(
                 positions |= grid.placesOf(unit, members[chosen[i]]);
                 digits |= digitBit(members[chosen[i]]);
             }
-            if (std::popcount(static_cast<unsigned>(positions)) != size)
+            if (bits::NumBitsSet(positions) != size)
                 return false;
             const CellSet cells = cellsAt(unit, positions);
             Deduction deduction { &technique, {}, {}, {}, { unitAt(unit) }, {} };

@@ -49,6 +49,16 @@ inline constexpr std::array<UnitCells, UnitCount> UnitCellTable = [] {
     return table;
 }();
 
+// Bits set in a word. Without a popcount instruction in the target,
+// std::popcount is a library call, and sets are counted on every search.
+constexpr int bitCount(std::uint64_t word)
+{
+    word -= (word >> 1) & 0x5555555555555555U;
+    word = (word & 0x3333333333333333U) + ((word >> 2) & 0x3333333333333333U);
+    word = (word + (word >> 4)) & 0x0f0f0f0f0f0f0f0fU;
+    return static_cast<int>((word * 0x0101010101010101U) >> 56);
+}
+
 // A set of cells 1..81 as two machine words.
 struct CellSet
 {
@@ -74,7 +84,7 @@ struct CellSet
         return cell <= 64 ? ((low >> (cell - 1)) & 1) != 0 : ((high >> (cell - 65)) & 1) != 0;
     }
     constexpr bool empty() const { return low == 0 && high == 0; }
-    constexpr int count() const { return std::popcount(low) + std::popcount(high); }
+    constexpr int count() const { return bitCount(low) + bitCount(high); }
     // The lowest cell; the set must not be empty.
     constexpr int first() const { return low != 0 ? std::countr_zero(low) + 1 : std::countr_zero(high) + 65; }
     // The highest cell; the set must not be empty.
@@ -213,7 +223,7 @@ struct PositionAnalysis
 CellSet cellsAt(int unit, std::uint16_t positions);
 inline int candidateCount(CandidateMask mask)
 {
-    return std::popcount(static_cast<unsigned>(mask));
+    return bits::NumBitsSet(mask);
 }
 
 // Changes, always listed by cell and then by digit.

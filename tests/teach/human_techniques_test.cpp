@@ -43,6 +43,23 @@ constexpr std::string_view BugGrid = R"(
  7   8   6  | 4   35  39 | 29  1   25
 )";
 
+// Reached on top95's fifth puzzle by singles and simpler techniques: the
+// shortest grouped chain there runs through the almost locked set r7c56
+// (3, 6 and 9 in two cells).
+constexpr std::string_view AlmostLockedSetChainGrid = R"(
+ 589    25689  25689  | 23568  1      4     | 35789  569    3579
+ 14589  3      45689  | 568    6789   5679  | 2      14569  59
+ 14589  7      245689 | 23568  23689  23569 | 34589  14569  359
+------------------------+---------------------+---------------------
+ 4578   2458   24578  | 9      24678  12567 | 457    3      12567
+ 6      24589  1      | 23458  23478  2357  | 4579   2459   2579
+ 34579  2459   234579 | 12456  2467   12567 | 4579   8      125679
+------------------------+---------------------+---------------------
+ 2      5689   356789 | 36     369    369   | 1      579    4
+ 3479   49     3479   | 1234   5      1239  | 6      279    8
+ 459    1      4569   | 7      2469   8     | 359    259    2359
+)";
+
 std::vector<int> sortedCells(std::string_view names)
 {
     std::vector<int> cells = test::cellsNamed(names);
@@ -255,6 +272,11 @@ std::vector<Found> foundCases()
             "r9c5-4 Grouped AIC: if r3c5 is not 4, then 4 is in r1c456, r1c1 is not 4, r9c1 is 4; so r3c5 is "
             "4 or r9c1 is 4",
             "r9c5", "r1c1 r1c4 r1c5 r1c6 r3c5 r9c1", "", 71 },
+        { "GroupedAICThroughAnAlmostLockedSet", &GroupedAIC,
+            test::positionFromPencilMarks(AlmostLockedSetChainGrid),
+            "r1c4-6, r7c2-6 Grouped AIC: if r1c2 is not 6, then r7c2 is 6, the almost locked set r7c56 is "
+            "without 6 and so holds 3, r7c4 is not 3, r7c4 is 6; so r1c2 is 6 or r7c4 is 6",
+            "r1c4 r7c2", "r1c2 r7c4 r7c5 r7c6", "", 72 },
         { "ALSXZSinglyLinked", &ALSXZ, positionFrom(Empty, { "r1c1:12", "r1c2:23", "r4c1:14", "r5c1:34" }),
             "r2c1-3, r3c1-3, r4c2-3, r5c2-3, r6c2-3 ALS-XZ: r1c2 and r145c1 are almost locked sets, each of "
             "one cell fewer than its digits; every 2 of the one sees every 2 of the other, so they cannot "
@@ -462,7 +484,14 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ChainFault,
         // Grouped AIC: r3c5 off, r1c456 on, r1c1 off, r9c1 on.
         PlantedChainFault { "GroupedAICGroupMissesACell", "GroupedAICThroughABoxLineGroup",
             [](Deduction& d) { std::erase(nodeAt(d, 1).cells, test::cellNamed("r1c6")); },
-            "node 1 (r1c4 4): not the digit's only places in box 2" }),
+            "node 1 (r1c4 4): not the digit's only places in box 2" },
+        // Grouped AIC through r7c56 (3, 6, 9): with r7c4 (3, 6) in it the
+        // three cells hold three digits, locked, not almost locked.
+        PlantedChainFault { "GroupedAICSetWithACellTooMany", "GroupedAICThroughAnAlmostLockedSet",
+            [](Deduction& d) {
+                nodeAt(d, 2).cells.push_back(static_cast<std::uint8_t>(test::cellNamed("r7c4")));
+            },
+            "node 2 (r7c5 6): not an almost locked set: 3 cells holding 3 digits" }),
     [](const ::testing::TestParamInfo<PlantedChainFault>& info) { return std::string(info.param.name); });
 
 class FinOutsideTheBox : public ::testing::TestWithParam<const char*>
