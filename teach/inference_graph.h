@@ -16,6 +16,11 @@
 //              after it, each from the node before; the branches stored one
 //              after another, each ending in the chain's conclusion (or a
 //              contradiction)
+//   nested     a nested forcing chain's branches: as a forcing chain's, but
+//              a node of a branch may be ruled out by a contradiction forcing
+//              chain of its own, whose proof (premise, singles, contradiction,
+//              on the position the branch has made before that node) is kept
+//              in the graph's `proofs` and named by the node's `proof`
 
 #include "cell_geometry.h"
 
@@ -41,7 +46,8 @@ enum class LinkKind : std::uint8_t {
     Forced, // follows by a single from the nodes before it: `unit` None for
             // a cell's last candidate, else the unit of a digit's last place;
             // a node ruled out (`on` false) follows by the simple technique
-            // it names in `technique` (a dynamic forcing chain), or, named
+            // it names in `technique` (a dynamic forcing chain), by the
+            // inner proof `proof` names (a nested forcing chain), or, named
             // none, is a candidate the placements before it took away
 };
 
@@ -55,8 +61,11 @@ struct Inference
     int from = -1; // the node the link comes from; -1 for a premise
     Unit unit {}; // the unit that makes the link (None: within one cell)
     // For a Forced node ruled out by a simple technique (Pointing, Claiming,
-    // Naked Pair, Hidden Pair): that technique, its pattern in `unit`.
+    // Naked Pair, Hidden Pair): that technique, its pattern in `unit`. For
+    // one ruled out by a contradiction forcing chain: that technique, and
+    // its proof in the graph's `proofs` at `proof`.
     const TechniqueInfo* technique = nullptr;
+    int proof = -1;
     friend bool operator==(const Inference&, const Inference&) = default;
 
     int cell() const { return cells.empty() ? 0 : cells.front(); }
@@ -65,6 +74,9 @@ struct Inference
 struct InferenceGraph
 {
     std::vector<Inference> nodes {};
+    // The inner proofs of the nodes ruled out by one (a nested forcing
+    // chain's), each a proof of its own: a premise, singles, a contradiction.
+    std::vector<InferenceGraph> proofs {};
     friend bool operator==(const InferenceGraph&, const InferenceGraph&) = default;
 
     bool empty() const { return nodes.empty(); }

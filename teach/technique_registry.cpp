@@ -62,6 +62,7 @@ const auto Registry = std::to_array<const TechniqueInfo*>({
     &human::CellForcingChain,
     &human::UnitForcingChain,
     &human::DynamicForcingChain,
+    &human::NestedForcingChain,
     &TrialTechnique,
 });
 

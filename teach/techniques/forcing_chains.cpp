@@ -11,6 +11,12 @@
 //   Unit Forcing Chain           every place of a digit in a unit does.
 //   Dynamic Forcing Chain        any of the three, where the propagation also
 //                                uses Pointing, Claiming and the pairs.
+//   Nested Forcing Chain         any of the three, where the propagation also
+//                                rules out, inside a branch, a candidate that
+//                                a contradiction forcing chain of its own
+//                                refutes (one level deep: the inner proofs use
+//                                singles only). Its nodes count those of the
+//                                inner proofs.
 //
 // Each finder gives its technique's deduction of the fewest nodes over all
 // branches. graph: the branches one after another (inference_graph.h);
@@ -21,6 +27,7 @@
 #include "forcing_propagation.h"
 #include "technique_table.h"
 
+#include <bitset>
 #include <limits>
 #include <memory>
 
@@ -83,6 +90,10 @@ public:
         int contradiction = 0; // the proof's nodes; 0: none
         std::array<std::uint8_t, CellCount * DigitCount> placed {}; // branch nodes; 0: not forced
         std::array<std::uint8_t, CellCount * DigitCount> removed {};
+        // Where the branch holds an inner proof (a nested propagation's).
+        bool contradictionNested = false;
+        std::bitset<CellCount * DigitCount> placedNested;
+        std::bitset<CellCount * DigitCount> removedNested;
     };
 
     const Outcome& of(Candidate premise)
@@ -93,13 +104,17 @@ public:
             slot = std::make_unique<Outcome>();
             if (propagation.run(premise.cell, premise.digit)) {
                 slot->contradiction = propagation.contradictionNodes();
+                slot->contradictionNested = propagation.contradictionNested();
             } else {
                 m_grid.emptyCells.forEach([&](int cell) {
                     for (int digit = 1; digit <= DigitCount; ++digit) {
                         if (!m_grid.has(cell, digit))
                             continue;
-                        slot->placed[index(cell, digit)] = clip(propagation.placementNodes(cell, digit));
-                        slot->removed[index(cell, digit)] = clip(propagation.eliminationNodes(cell, digit));
+                        const std::size_t at = index(cell, digit);
+                        slot->placed[at] = clip(propagation.placementNodes(cell, digit));
+                        slot->removed[at] = clip(propagation.eliminationNodes(cell, digit));
+                        if (propagation.nested(cell, digit))
+                            (slot->placed[at] != 0 ? slot->placedNested : slot->removedNested).set(at);
                     }
                 });
             }
@@ -149,9 +164,10 @@ std::vector<Candidate> placesOf(const PositionAnalysis& grid, int unit, int digi
 
 // The conclusion every branch from `premises` reaches with the fewest nodes
 // in all, if it beats `best`. A premise that leads to a contradiction is a
-// contradiction's chain, not this one.
+// contradiction's chain, not this one. A nested propagation's chain holds an
+// inner proof in one branch at least (else it is a dynamic chain).
 void offerBranches(const PositionAnalysis& grid, Outcomes& outcomes, const std::vector<Candidate>& premises,
-    int unit, Best& best)
+    int unit, Best& best, bool nested)
 {
     if (premises.size() < 2)
         return;
@@ -169,15 +185,18 @@ void offerBranches(const PositionAnalysis& grid, Outcomes& outcomes, const std::
             const std::size_t at = Outcomes::index(cell, digit);
             for (const Change::Kind kind : { Change::Kind::Placement, Change::Kind::Elimination }) {
                 int nodes = 0;
+                bool inner = false;
                 for (const Outcomes::Outcome* branch : branches) {
-                    const int n = kind == Change::Kind::Placement ? branch->placed[at] : branch->removed[at];
+                    const bool placed = kind == Change::Kind::Placement;
+                    const int n = placed ? branch->placed[at] : branch->removed[at];
                     if (n == 0) {
                         nodes = NoChain;
                         break;
                     }
                     nodes += n;
+                    inner = inner || (placed ? branch->placedNested : branch->removedNested).test(at);
                 }
-                if (nodes < best.nodes) {
+                if (nodes < best.nodes && (inner || !nested)) {
                     best = { nodes, premises,
                         { kind, static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit) }, unit };
                 }
@@ -186,17 +205,17 @@ void offerBranches(const PositionAnalysis& grid, Outcomes& outcomes, const std::
     });
 }
 
-void offerCells(const PositionAnalysis& grid, Outcomes& outcomes, Best& best)
+void offerCells(const PositionAnalysis& grid, Outcomes& outcomes, Best& best, bool nested = false)
 {
     grid.emptyCells.forEach(
-        [&](int cell) { offerBranches(grid, outcomes, candidatesOf(grid, cell), -1, best); });
+        [&](int cell) { offerBranches(grid, outcomes, candidatesOf(grid, cell), -1, best, nested); });
 }
 
-void offerUnits(const PositionAnalysis& grid, Outcomes& outcomes, Best& best)
+void offerUnits(const PositionAnalysis& grid, Outcomes& outcomes, Best& best, bool nested = false)
 {
     for (int unit = 0; unit < UnitCount; ++unit) {
         for (int digit = 1; digit <= DigitCount; ++digit)
-            offerBranches(grid, outcomes, placesOf(grid, unit, digit), unit, best);
+            offerBranches(grid, outcomes, placesOf(grid, unit, digit), unit, best, nested);
     }
 }
 
@@ -232,7 +251,10 @@ Deduction chainDeduction(
                 d.digits.push_back(static_cast<std::uint8_t>(premise.digit));
         }
     }
-    d.score = technique.score + chainLengthIncrement(static_cast<int>(d.graph.size()));
+    int nodes = static_cast<int>(d.graph.size());
+    for (const InferenceGraph& proof : d.graph.proofs)
+        nodes += static_cast<int>(proof.size());
+    d.score = technique.score + chainLengthIncrement(nodes);
     return d;
 }
 
@@ -305,22 +327,35 @@ std::optional<Deduction> findUnit(const PositionAnalysis& grid)
     return chainDeduction(grid, UnitForcingChain, Propagation::Singles, best);
 }
 
-std::optional<Deduction> findDynamic(const PositionAnalysis& grid)
+std::optional<Deduction> findPropagated(
+    const PositionAnalysis& grid, const TechniqueInfo& technique, Propagation kind)
 {
-    Outcomes outcomes(grid, Propagation::Dynamic);
+    Outcomes outcomes(grid, kind);
     Best best;
+    const bool nested = kind == Propagation::Nested;
     grid.emptyCells.forEach([&](int cell) {
         for (const Candidate tried : candidatesOf(grid, cell)) {
-            const int nodes = outcomes.of(tried).contradiction;
-            if (nodes != 0 && nodes < best.nodes)
+            const Outcomes::Outcome& outcome = outcomes.of(tried);
+            const int nodes = outcome.contradiction;
+            if (nodes != 0 && nodes < best.nodes && (outcome.contradictionNested || !nested))
                 best = { nodes, { tried }, {}, -1 };
         }
     });
-    offerCells(grid, outcomes, best);
-    offerUnits(grid, outcomes, best);
+    offerCells(grid, outcomes, best, nested);
+    offerUnits(grid, outcomes, best, nested);
     if (best.nodes == NoChain)
         return std::nullopt;
-    return chainDeduction(grid, DynamicForcingChain, Propagation::Dynamic, best);
+    return chainDeduction(grid, technique, kind, best);
+}
+
+std::optional<Deduction> findDynamic(const PositionAnalysis& grid)
+{
+    return findPropagated(grid, DynamicForcingChain, Propagation::Dynamic);
+}
+
+std::optional<Deduction> findNested(const PositionAnalysis& grid)
+{
+    return findPropagated(grid, NestedForcingChain, Propagation::Nested);
 }
 
 } // namespace
@@ -370,6 +405,22 @@ const TechniqueInfo DynamicForcingChain {
                    "cell or every place of a digit in a unit to the same result) whose branches use "
                    "Pointing, Claiming and naked and hidden pairs as well as singles. Each branch names the "
                    "technique of every step.",
+};
+
+// Its base is the trial's: the last named rung, tried before a bare trial
+// and beyond every other forcing chain; a chain's inner proofs make it long,
+// so its length takes its score on past the trial's.
+const TechniqueInfo NestedForcingChain {
+    .name = "Nested Forcing Chain",
+    .family = Family::ForcingChains,
+    .score = 90,
+    .level = Level::Nightmare,
+    .reason = reason,
+    .find = findNested,
+    .description = "A dynamic forcing chain whose branches may also rule out a candidate by a contradiction "
+                   "forcing chain of their own: inside the branch, that candidate's singles end in a "
+                   "contradiction, so it goes. Each such step carries its inner proof, and the branches "
+                   "then go on as before.",
 };
 
 } // namespace sudoku::human

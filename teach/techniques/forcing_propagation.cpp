@@ -50,7 +50,8 @@ bool ForcingPropagation::advance()
     if (m_done)
         return false;
     std::vector<Single> wave = singles();
-    if (wave.empty() && !(m_kind == Propagation::Dynamic && techniques())) {
+    if (wave.empty() && !(m_kind != Propagation::Singles && techniques())
+        && !(m_kind == Propagation::Nested && innerContradictions())) {
         m_done = true;
         return false;
     }
@@ -335,13 +336,146 @@ bool ForcingPropagation::pairs()
     return changed;
 }
 
+bool ForcingPropagation::refutedBySingles(int cell, int digit) const
+{
+    // The singles of the position as it stands, placed one by one without
+    // their justifications: only whether they end in a contradiction.
+    std::array<CandidateMask, CellCount> marks = m_marks;
+    std::array<CandidateMask, UnitCount> settled = m_settled;
+    CellSet open = m_open;
+    const auto put = [&](int at, int d) {
+        const auto bit = digitBit(d);
+        marks[at - 1] = 0;
+        open.remove(at);
+        for (const int unit : { rowUnit(at), columnUnit(at), boxUnit(at) })
+            settled[unit] |= bit;
+        peersOf(at).forEach([&](int peer) { marks[peer - 1] &= static_cast<CandidateMask>(~bit); });
+    };
+    put(cell, digit);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int at = 1; at <= CellCount; ++at) {
+            if (!open.has(at))
+                continue;
+            const CandidateMask mask = marks[at - 1];
+            if (mask == 0)
+                return true;
+            if ((mask & (mask - 1)) == 0) {
+                put(at, std::countr_zero(static_cast<unsigned>(mask)) + 1);
+                changed = true;
+            }
+        }
+        for (int unit = 0; unit < UnitCount; ++unit) {
+            for (;;) {
+                CandidateMask once = 0;
+                CandidateMask more = 0;
+                for (const int at : UnitCellTable[unit]) {
+                    more = static_cast<CandidateMask>(more | (once & marks[at - 1]));
+                    once = static_cast<CandidateMask>(once | marks[at - 1]);
+                }
+                const auto unsettled = static_cast<CandidateMask>(AllCandidates & ~settled[unit]);
+                if ((unsettled & ~once) != 0)
+                    return true;
+                const auto single = static_cast<CandidateMask>(unsettled & once & ~more);
+                if (single == 0)
+                    break;
+                const int d = std::countr_zero(static_cast<unsigned>(single)) + 1;
+                for (const int at : UnitCellTable[unit]) {
+                    if ((marks[at - 1] & digitBit(d)) != 0) {
+                        put(at, d);
+                        break;
+                    }
+                }
+                changed = true;
+            }
+        }
+    }
+    return false;
+}
+
+bool ForcingPropagation::innerContradictions()
+{
+    // Every candidate whose assumption the singles refute goes, each with
+    // the proof of its refutation: followed again on a copy of this
+    // propagation, the facts it adds after the inner premise are the proof,
+    // the facts before it what the elimination needs.
+    bool changed = false;
+    for (int cell = 1; cell <= CellCount && !m_full; ++cell) {
+        if (!m_open.has(cell))
+            continue;
+        for (int digit = 1; digit <= DigitCount; ++digit) {
+            if (!holds(cell, digit) || !refutedBySingles(cell, digit))
+                continue;
+            std::vector<InferenceGraph> proofs = std::move(m_proofs);
+            ForcingPropagation inner(*this);
+            m_proofs = std::move(proofs);
+            inner.m_kind = Propagation::Singles;
+            const std::size_t first = m_facts.size();
+            inner.run(cell, digit);
+            if (!inner.contradicted() || inner.m_full)
+                continue;
+            InferenceGraph proof;
+            FactSet needs;
+            for (std::size_t i = 0; i < first; ++i)
+                needs[i] = inner.m_contradiction->needs[i];
+            proof.add(candidateNode(cell, digit, true));
+            for (std::size_t i = first + 1; i < inner.m_facts.size(); ++i) {
+                if (!inner.m_contradiction->needs.test(i))
+                    continue;
+                const Fact& fact = inner.m_facts[i];
+                proof.add(candidateNode(fact.cell, fact.digit, true, LinkKind::Forced,
+                    static_cast<int>(proof.size()) - 1, fact.unit));
+            }
+            Inference end = inner.m_contradiction->contradiction;
+            end.from = static_cast<int>(proof.size()) - 1;
+            proof.add(std::move(end));
+            const int index = static_cast<int>(m_facts.size());
+            if (!add({ .cell = static_cast<std::uint8_t>(cell),
+                    .digit = static_cast<std::uint8_t>(digit),
+                    .on = false,
+                    .technique = &ContradictionForcingChain,
+                    .proof = static_cast<int>(m_proofs.size()),
+                    .closure = needs }))
+                return changed;
+            m_proofs.push_back(std::move(proof));
+            m_withProof.set(static_cast<std::size_t>(index));
+            remove(cell, digit, index);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+int ForcingPropagation::nodesOf(const FactSet& facts) const
+{
+    int nodes = static_cast<int>(facts.count());
+    if (m_proofs.empty())
+        return nodes;
+    for (std::size_t i = 0; i < m_facts.size(); ++i) {
+        if (facts.test(i) && m_facts[i].proof >= 0)
+            nodes += static_cast<int>(m_proofs[static_cast<std::size_t>(m_facts[i].proof)].size());
+    }
+    return nodes;
+}
+
+bool ForcingPropagation::contradictionNested() const
+{
+    return m_contradiction && (m_contradiction->needs & m_withProof).any();
+}
+
+bool ForcingPropagation::nested(int cell, int digit) const
+{
+    const int by = removedBy(cell, digit);
+    return by >= 0 && (m_facts[static_cast<std::size_t>(by)].closure & m_withProof).any();
+}
+
 int ForcingPropagation::contradictionNodes() const
 {
     if (!m_contradiction)
         return 0;
     FactSet facts = m_contradiction->needs;
     facts.set(0);
-    return static_cast<int>(facts.count()) + 1;
+    return nodesOf(facts) + 1;
 }
 
 int ForcingPropagation::placementNodes(int cell, int digit) const
@@ -354,7 +488,7 @@ int ForcingPropagation::placementNodes(int cell, int digit) const
         return 0;
     FactSet facts = fact.closure;
     facts.set(0);
-    return static_cast<int>(facts.count());
+    return nodesOf(facts);
 }
 
 int ForcingPropagation::eliminationNodes(int cell, int digit) const
@@ -368,7 +502,7 @@ int ForcingPropagation::eliminationNodes(int cell, int digit) const
     FactSet facts = fact.closure;
     facts.set(0);
     const bool itself = !fact.on && fact.cell == cell;
-    return static_cast<int>(facts.count()) + (itself ? 0 : 1);
+    return nodesOf(facts) + (itself ? 0 : 1);
 }
 
 void ForcingPropagation::appendFacts(InferenceGraph& graph, const FactSet& facts) const
@@ -382,6 +516,10 @@ void ForcingPropagation::appendFacts(InferenceGraph& graph, const FactSet& facts
         Inference node = candidateNode(
             fact.cell, fact.digit, fact.on, LinkKind::Forced, static_cast<int>(graph.size()) - 1, fact.unit);
         node.technique = fact.technique;
+        if (fact.proof >= 0) {
+            node.proof = static_cast<int>(graph.proofs.size());
+            graph.proofs.push_back(m_proofs[static_cast<std::size_t>(fact.proof)]);
+        }
         graph.add(std::move(node));
     }
 }
@@ -420,7 +558,9 @@ std::string forcingNodeText(const Inference& node)
     }
     if (!node.on) {
         std::string text = cellName(node.cell()) + " is not " + digit;
-        if (node.technique != nullptr)
+        if (node.technique != nullptr && node.unit.kind == UnitKind::None)
+            text += " (" + std::string(node.technique->name) + ")";
+        else if (node.technique != nullptr)
             text += " (" + std::string(node.technique->name) + " in " + unitName(node.unit) + ")";
         return text;
     }
@@ -432,9 +572,17 @@ std::string forcingNodeText(const Inference& node)
 
 std::string forcingBranchText(const InferenceGraph& graph, std::size_t first)
 {
-    std::string text = forcingNodeText(graph[first]);
+    const auto said = [&graph](const Inference& node) {
+        std::string text = forcingNodeText(node);
+        if (node.proof >= 0 && static_cast<std::size_t>(node.proof) < graph.proofs.size()) {
+            text.pop_back();
+            text += ": " + forcingBranchText(graph.proofs[static_cast<std::size_t>(node.proof)], 0) + ")";
+        }
+        return text;
+    };
+    std::string text = said(graph[first]);
     for (std::size_t i = first + 1; i < graph.size() && graph[i].link != LinkKind::Premise; ++i)
-        text += " => " + forcingNodeText(graph[i]);
+        text += " => " + said(graph[i]);
     return text;
 }
 

@@ -5,7 +5,10 @@
 // its shortest justification, as a trial's proof has it: trial_proof.h),
 // and, where singles are stuck and the propagation is dynamic, every
 // elimination of the simple techniques (Pointing, Claiming, Naked Pair,
-// Hidden Pair), until a contradiction, nothing new, or a bound on the waves.
+// Hidden Pair), and, where those are stuck too and the propagation is nested,
+// every candidate whose own assumption leads by singles to a contradiction
+// (a contradiction forcing chain inside the branch, its proof kept with the
+// elimination), until a contradiction, nothing new, or a bound on the waves.
 //
 // Every fact found (the premise, a placement, an elimination by a technique)
 // keeps the facts it needs, so a branch to any conclusion holds only what
@@ -22,11 +25,12 @@ namespace sudoku::human {
 enum class Propagation : std::uint8_t {
     Singles, // naked and hidden singles
     Dynamic, // singles, then Pointing, Claiming, Naked and Hidden Pairs
+    Nested, // as Dynamic, then contradiction forcing chains by singles
 };
 
 // Facts by their index: 0 the premise, the rest in the order found. A
 // propagation that would find more stops there.
-inline constexpr std::size_t MaxFacts = 192;
+inline constexpr std::size_t MaxFacts = 256;
 using FactSet = std::bitset<MaxFacts>;
 
 class ForcingPropagation
@@ -44,17 +48,23 @@ public:
     bool advance();
 
     bool contradicted() const { return m_contradiction.has_value(); }
-    // Nodes of the proof to the contradiction: premise, forced, contradiction.
+    // Nodes of the proof to the contradiction: premise, forced, contradiction
+    // (with the nodes of the inner proofs it holds).
     int contradictionNodes() const;
     // Appends that proof as one branch.
     void appendContradiction(InferenceGraph& graph) const;
 
     // Nodes of the branch to a candidate of the start placed or removed
-    // (premise, forced, the conclusion last); 0 when it does not follow.
+    // (premise, forced, the conclusion last, with the nodes of the inner
+    // proofs it holds); 0 when it does not follow.
     int placementNodes(int cell, int digit) const;
     int eliminationNodes(int cell, int digit) const;
     // Appends the branch to `conclusion`, which must follow.
     void appendBranch(InferenceGraph& graph, const Change& conclusion) const;
+    // Whether the proof to the contradiction, or the branch to a candidate of
+    // the start placed or removed, holds an inner proof.
+    bool contradictionNested() const;
+    bool nested(int cell, int digit) const;
 
 private:
     struct Fact
@@ -64,6 +74,7 @@ private:
         bool on = true; // a placement; else an elimination by `technique`
         Unit unit {};
         const TechniqueInfo* technique = nullptr;
+        int proof = -1; // ruled out by the inner proof m_proofs[proof]
         FactSet closure; // itself and every fact it needs
     };
     struct Ending
@@ -98,6 +109,9 @@ private:
     bool techniques();
     bool lockedCandidates();
     bool pairs();
+    bool innerContradictions();
+    bool refutedBySingles(int cell, int digit) const;
+    int nodesOf(const FactSet& facts) const;
     FactSet cellNeeds(int cell, CandidateMask keep) const;
     FactSet unitNeeds(int unit, int digit, std::uint16_t keep) const;
     void appendFacts(InferenceGraph& graph, const FactSet& facts) const;
@@ -110,15 +124,20 @@ private:
     std::array<std::int16_t, CellCount * DigitCount> m_removedBy {};
     std::vector<Fact> m_facts;
     std::optional<Ending> m_contradiction;
+    std::vector<InferenceGraph> m_proofs; // the inner proofs, by the facts they rule out
+    FactSet m_withProof; // the facts ruled out by an inner proof
     bool m_full = false; // MaxFacts reached
     bool m_done = false;
 };
 
 // "6 in r3c5", "r3c7 is 1 (Naked Single)", "r4c7 is 8 (Hidden Single in
 // column 7)", "r4c5 is not 3 (Pointing in box 5)", "r1c1 is not 4", "column 4
-// has no place for 7": one node of a branch.
+// has no place for 7", "r2c2 is not 5 (Contradiction Forcing Chain)": one
+// node of a branch (without the inner proof a node may hold).
 std::string forcingNodeText(const Inference& node);
-// The branch that starts at node `first`, its nodes joined by " => ".
+// The branch that starts at node `first`, its nodes joined by " => "; a node
+// ruled out by an inner proof says that proof after a colon: "r2c2 is not 5
+// (Contradiction Forcing Chain: 5 in r2c2 => ... => r2c7 has no candidate)".
 std::string forcingBranchText(const InferenceGraph& graph, std::size_t first);
 
 } // namespace sudoku::human

@@ -60,6 +60,7 @@ extern const TechniqueInfo ContradictionForcingChain;
 extern const TechniqueInfo CellForcingChain;
 extern const TechniqueInfo UnitForcingChain;
 extern const TechniqueInfo DynamicForcingChain;
+extern const TechniqueInfo NestedForcingChain; // with contradiction forcing chains inside the branches
 
 // Every technique of the registry that the hint looks for, simplest first.
 std::span<const TechniqueInfo* const> humanTechniques();

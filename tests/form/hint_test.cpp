@@ -258,44 +258,17 @@ Grid stuckGrid(const std::string& puzzle)
 }
 
 // A hint walk: where the loop is stuck, the human techniques up to the
-// forcing chains carry every puzzle of top95 to its end without a trial or
-// a revealed digit. Where even the dynamic chains stop (two puzzles of
-// hardest), the hint gives the solution's digit, says in plain words that
-// no technique finds the step, and is valid by the verifier; never "Stuck"
-// for a puzzle with one solution.
-TEST(HintLadder, BeyondTheNamedTechniquesTheSolutionSaidAsSuchNeverStuck)
+// nested forcing chains carry every puzzle of top95 and hardest to its end,
+// without a trial or a revealed digit.
+TEST(HintLadder, EveryPuzzleOfTop95AndHardestIsWalkedToItsEnd)
 {
-    for (const std::string& puzzle : loadPuzzleCollection(SUDOKU_PUZZLE_DIR, "top95.txt")) {
-        const Grid grid = stuckGrid(puzzle);
-        EXPECT_EQ(std::count(grid.board.begin(), grid.board.end(), EmptyCell), 0) << puzzle;
-    }
-    std::map<Hint::Kind, int> kinds;
-    for (const std::string& puzzle : loadPuzzleCollection(SUDOKU_PUZZLE_DIR, "hardest.txt")) {
-        const Grid grid = stuckGrid(puzzle);
-        if (std::count(grid.board.begin(), grid.board.end(), EmptyCell) == 0)
-            continue;
-        PuzzleState state;
-        loadPosition(state, grid);
-        const Hint hint = findHint(state);
-        ++kinds[hint.kind];
-        ASSERT_TRUE(hint.kind == Hint::Kind::Trial || hint.kind == Hint::Kind::Solution) << hint.text;
-        ASSERT_TRUE(hint.deduction.has_value());
-        EXPECT_NE(hint.text.find("no technique of the helper's finds the next step"), std::string::npos)
-            << hint.text;
-        EXPECT_EQ(test::deductionFault(grid, *hint.deduction), "") << hint.text;
-        EXPECT_EQ(test::proofFault(grid, *hint.deduction), "") << hint.text;
-        if (hint.kind == Hint::Kind::Solution) {
-            const Change& change = hint.deduction->changes.at(0);
-            std::string board(grid.board.begin(), grid.board.end());
-            EXPECT_EQ(countSolutions(board).solution[static_cast<std::size_t>(change.cell - 1)] - '0',
-                change.digit);
-            EXPECT_NE(hint.text.find("exactly one solution"), std::string::npos) << hint.text;
-        } else {
-            EXPECT_EQ(hint.text.rfind(cellName(hint.changedCell) + "-", 0), 0u) << hint.text;
-            EXPECT_TRUE(hint.deduction->graph.isProof()) << hint.text;
+    for (const char* collection : { "top95.txt", "hardest.txt" }) {
+        for (const std::string& puzzle : loadPuzzleCollection(SUDOKU_PUZZLE_DIR, collection)) {
+            const Grid grid = stuckGrid(puzzle);
+            EXPECT_EQ(std::count(grid.board.begin(), grid.board.end(), EmptyCell), 0)
+                << collection << ": " << puzzle;
         }
     }
-    EXPECT_EQ(kinds[Hint::Kind::Trial] + kinds[Hint::Kind::Solution], 2);
 }
 
 // Every hint at the first point where the loop is stuck, over whole

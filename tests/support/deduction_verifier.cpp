@@ -376,6 +376,33 @@ std::string techniqueFault(const Grid& p, const Inference& node)
     return "a technique the verifier cannot judge: " + std::string(name);
 }
 
+std::string branchFault(const Grid& before, const InferenceGraph& proof, std::size_t first, std::size_t end);
+
+// Whether the inner proof a node of a nested forcing chain names refutes the
+// node's candidate on position p (the state its branch has made before it):
+// its premise that candidate, singles only after it (one level deep), each
+// replayed, the last a contradiction. "" when it does.
+std::string innerProofFault(const Grid& p, const InferenceGraph& outer, const Inference& node)
+{
+    if (node.proof < 0 || static_cast<std::size_t>(node.proof) >= outer.proofs.size())
+        return "a contradiction forcing chain without its proof";
+    const InferenceGraph& inner = outer.proofs[static_cast<std::size_t>(node.proof)];
+    if (inner.size() < 2 || inner[0].kind != NodeKind::Candidate || inner[0].cell() != node.cell()
+        || inner[0].digit != node.digit)
+        return "the inner proof does not start from the candidate it rules out";
+    for (std::size_t i = 1; i < inner.size(); ++i) {
+        if (inner[i].link == LinkKind::Premise)
+            return "an inner proof of more than one branch";
+        if (inner[i].technique != nullptr || inner[i].proof >= 0 || !inner.proofs.empty())
+            return "an inner proof beyond singles";
+    }
+    if (inner.back().kind != NodeKind::Contradiction)
+        return "the inner proof does not end in a contradiction";
+    if (std::string fault = branchFault(p, inner, 0, inner.size()); !fault.empty())
+        return "inner proof: " + fault;
+    return {};
+}
+
 // Replays the branch of nodes [first, end): its premise placed, each node a
 // single (or the simple technique it names) in the state the nodes before
 // it make, a candidate taken only by those nodes, a contradiction only last.
@@ -435,6 +462,12 @@ std::string branchFault(const Grid& before, const InferenceGraph& proof, std::si
         }
         if (!p.isEmpty(cell) || !p.hasCandidate(cell, node.digit))
             return at + "not a candidate of an empty cell";
+        if (!node.on && node.technique->name == "Contradiction Forcing Chain") {
+            if (std::string fault = innerProofFault(p, proof, node); !fault.empty())
+                return at + fault;
+            p.candidates[cell - 1] &= static_cast<CandidateMask>(~bitOf(node.digit));
+            continue;
+        }
         if (!node.on) {
             if (std::string fault = techniqueFault(p, node); !fault.empty())
                 return at + fault;

@@ -24,7 +24,10 @@
 //    (checked on the state before it), or ends its branch as a candidate the
 //    placements before it took. One branch refutes its premise; several try
 //    every candidate of one cell or every place of a digit in one unit, each
-//    once, and end in the one change (or a contradiction).
+//    once, and end in the one change (or a contradiction). A node a
+//    nested forcing chain rules out names the contradiction forcing chain
+//    that does, whose inner proof (singles only) is replayed the same way on
+//    the state before the node and must end in a contradiction.
 
 #include "deduction.h"
 #include "step_log.h"

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace sudoku {
@@ -121,6 +123,9 @@ std::vector<NotFound> notFoundCases()
             positionFrom(Empty, { "r1c2345678:-7", "r4c1:47", "r4c9:78" }) },
         { "DynamicPairLeavesACandidate", &DynamicForcingChain,
             positionFrom(Empty, { "r1c1:123", "r1c2 r1c3:145", "r1c4:456" }) },
+        // Nor does any candidate refuted inside a branch help there.
+        { "NestedPairLeavesACandidate", &NestedForcingChain,
+            positionFrom(Empty, { "r1c1:123", "r1c2 r1c3:145", "r1c4:456" }) },
     };
 }
 
@@ -218,6 +223,126 @@ TEST(ForcingChainFaults, ATechniqueThatDoesNotRuleTheCandidateOutIsCaught)
     EXPECT_NE(test::proofFault(dynamic.position, elsewhere), "");
 }
 
+// --- Nested Forcing Chain ---
+
+// The position where the ladder first reaches a nested forcing chain on a
+// puzzle of hardest.txt (its line), where every other rung is stuck.
+Grid nestedPoint(std::size_t line)
+{
+    const std::vector<std::string> puzzles = loadPuzzleCollection(SUDOKU_PUZZLE_DIR, "hardest.txt");
+    std::optional<Grid> point;
+    ratePuzzle(puzzles.at(line - 1), [&](const Grid& before, const Deduction& deduction) {
+        if (!point && deduction.technique == &human::NestedForcingChain)
+            point = before;
+    });
+    if (!point)
+        throw std::logic_error("no nested forcing chain on hardest.txt line " + std::to_string(line));
+    return *point;
+}
+
+int nodesWithProofs(const InferenceGraph& graph)
+{
+    int nodes = static_cast<int>(graph.size());
+    for (const InferenceGraph& proof : graph.proofs)
+        nodes += static_cast<int>(proof.size());
+    return nodes;
+}
+
+// The first node of the graph ruled out by an inner proof.
+std::size_t firstNestedNode(const Deduction& d)
+{
+    for (std::size_t i = 0; i < d.graph.size(); ++i) {
+        if (d.graph[i].proof >= 0)
+            return i;
+    }
+    throw std::logic_error("no inner proof");
+}
+
+TEST(NestedForcingChain, FoundWhereEveryOtherRungOfHardestIsStuck)
+{
+    const Grid point = nestedPoint(2);
+    const human::PositionAnalysis analysis(point);
+    for (const TechniqueInfo* cheaper : { &human::ContradictionForcingChain, &human::CellForcingChain,
+             &human::UnitForcingChain, &human::DynamicForcingChain })
+        EXPECT_FALSE(cheaper->find(analysis).has_value()) << cheaper->name;
+    const std::optional<Deduction> nested = human::NestedForcingChain.find(analysis);
+    ASSERT_TRUE(nested.has_value());
+    // Its one contradiction branch, through Claiming and the pairs, where
+    // r1c2 loses its last two candidates to inner proofs of their own.
+    EXPECT_EQ(deductionText(*nested),
+        "r1c7-4 Nested Forcing Chain: 4 in r1c7 => r2c2 is 4 (Hidden Single in column 2) => r2c9 is 3 "
+        "(Hidden "
+        "Single in row 2) => r3c1 is 3 (Hidden Single in box 1) => r1c6 is not 7 (Claiming in row 2) => r6c9 "
+        "is not 7 (Hidden Pair in box 6) => r6c1 is 7 (Hidden Single in row 6) => r1c1 is 6 (Hidden Single "
+        "in "
+        "column 1) => r2c3 is 1 (Hidden Single in box 1) => r1c8 is not 9 (Hidden Pair in row 1) => r1c2 is "
+        "not 2 (Contradiction Forcing Chain: 2 in r1c2 => r3c3 is 9 (Naked Single) => r4c9 is 2 (Hidden "
+        "Single in row 4) => r2c7 is 9 (Hidden Single in box 3) => r5c7 has no candidate) => r1c2 is not 9 "
+        "(Contradiction Forcing Chain: 9 in r1c2 => r5c3 is 9 (Hidden Single in column 3) => r6c2 is 5 "
+        "(Naked "
+        "Single) => r5c1 is 2 (Naked Single) => r5c7 has no candidate) => r1c2 has no candidate");
+    // 13 nodes and two inner proofs of 5: 23 in all.
+    EXPECT_EQ(scoreOf(*nested), 95);
+    EXPECT_EQ(scoreOf(*nested),
+        human::NestedForcingChain.score + chainLengthIncrement(nodesWithProofs(nested->graph)));
+    EXPECT_FALSE(nested->graph.proofs.empty());
+    EXPECT_EQ(test::deductionFault(point, *nested), "");
+    EXPECT_EQ(test::proofFault(point, *nested), "");
+    EXPECT_EQ(test::plainWordsFault(deductionText(*nested, Words::Plain)), "");
+}
+
+TEST(NestedForcingChain, NotTakenWhereADynamicChainSuffices)
+{
+    // The dynamic chain's fixture: the nested finder does not give that chain
+    // again under its own name (it needs no inner proof). What it finds there
+    // holds inner proofs and scores above it, so the ladder takes the
+    // cheaper rung. (Its near miss, where neither finds a chain, is one of
+    // the fixtures above.)
+    const Found dynamic = foundCases()[3];
+    const std::optional<Deduction> nested
+        = human::NestedForcingChain.find(human::PositionAnalysis(dynamic.position));
+    ASSERT_TRUE(nested.has_value());
+    EXPECT_FALSE(nested->graph.proofs.empty()) << deductionText(*nested);
+    EXPECT_GT(scoreOf(*nested), dynamic.score);
+    const std::optional<Deduction> simplest = human::simplestHumanDeduction(dynamic.position, false);
+    ASSERT_TRUE(simplest.has_value());
+    EXPECT_NE(simplest->technique, &human::NestedForcingChain) << deductionText(*simplest);
+    EXPECT_LT(scoreOf(*simplest), scoreOf(*nested));
+}
+
+TEST(NestedForcingChainFaults, AWrongInnerNodeOrAnInnerProofWithoutItsContradictionIsCaught)
+{
+    const Grid point = nestedPoint(2);
+    const Deduction found = foundOn(human::NestedForcingChain, point);
+    ASSERT_EQ(test::proofFault(point, found), "");
+    const std::size_t at = firstNestedNode(found);
+    const auto innerOf = [&](Deduction& d) -> InferenceGraph& {
+        return d.graph.proofs[static_cast<std::size_t>(d.graph.nodes[at].proof)];
+    };
+    ASSERT_GE(found.graph.proofs.at(static_cast<std::size_t>(found.graph[at].proof)).size(), 3u);
+    // A forced single of the inner proof said of another digit.
+    Deduction wrongNode = found;
+    InferenceGraph& inner = innerOf(wrongNode);
+    inner.nodes[1].digit = static_cast<std::uint8_t>(inner.nodes[1].digit % 9 + 1);
+    EXPECT_NE(test::proofFault(point, wrongNode), "");
+    // The inner proof cut before its contradiction.
+    Deduction cut = found;
+    innerOf(cut).nodes.pop_back();
+    EXPECT_NE(test::proofFault(point, cut), "");
+    // An inner proof of another candidate than the node's.
+    Deduction elsewhere = found;
+    innerOf(elsewhere).nodes[0].digit = static_cast<std::uint8_t>(innerOf(elsewhere).nodes[0].digit % 9 + 1);
+    EXPECT_NE(test::proofFault(point, elsewhere), "");
+    // The node without its proof, or its proof using a simple technique
+    // (an inner proof is singles only).
+    Deduction missing = found;
+    missing.graph.nodes[at].proof = -1;
+    EXPECT_NE(test::proofFault(point, missing), "");
+    Deduction beyond = found;
+    innerOf(beyond).nodes[1].technique = &human::Pointing;
+    EXPECT_NE(test::proofFault(point, beyond), "");
+}
+
 // --- The trial's proof is the contradiction chain's case ---
 
 // At every point of top95 where the ladder reaches a forcing chain, every
@@ -254,12 +379,15 @@ TEST(ContradictionForcingChain, ATrialOfATwoCandidateCellIsItsOwnCase)
 // --- Over real puzzles ---
 
 // Every forcing chain of each kind at every point where the ladder reaches
-// one, climbing top95 and hardest: valid by the verifier (each change true
-// of every completion, each branch replayed), and true of the solution.
+// one, climbing top95 and hardest (the nested one where the ladder takes it:
+// hardest's points beyond every other rung): valid by the verifier (each
+// change true of every completion, each branch and inner proof replayed),
+// and true of the solution.
 TEST(ForcingChainsOverCollections, EveryChainIsValidBranchByBranch)
 {
     const std::vector<const TechniqueInfo*> forcing { &human::ContradictionForcingChain,
-        &human::CellForcingChain, &human::UnitForcingChain, &human::DynamicForcingChain };
+        &human::CellForcingChain, &human::UnitForcingChain, &human::DynamicForcingChain,
+        &human::NestedForcingChain };
     std::map<std::string_view, int> found;
     int points = 0;
     for (const char* collection : { "top95.txt", "hardest.txt" }) {
@@ -274,6 +402,9 @@ TEST(ForcingChainsOverCollections, EveryChainIsValidBranchByBranch)
                 ++points;
                 const human::PositionAnalysis analysis(before);
                 for (const TechniqueInfo* technique : forcing) {
+                    // The nested chain where nothing cheaper reaches: hardest's stuck points.
+                    if (technique == &human::NestedForcingChain && deduction.technique != technique)
+                        continue;
                     const std::optional<Deduction> chain = technique->find(analysis);
                     if (!chain)
                         continue;

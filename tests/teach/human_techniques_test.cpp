@@ -1098,7 +1098,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, HumanTechniqueNotFound, ::testing::ValuesIn(n
 TEST(HumanTechniqueTable, ListsEveryTechniqueTheHintLooksForOnceInDifficultyOrder)
 {
     const auto table = human::humanTechniques();
-    ASSERT_EQ(table.size(), 46u);
+    ASSERT_EQ(table.size(), 47u);
     std::set<std::string_view> names;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const TechniqueInfo& technique = *table[i];

@@ -62,10 +62,14 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, Rate,
         RatingCase { "forcing_chain",
             ".6.5.1.9.1...9..539....7....4.8...7.......5.8.817.5.3.....5.2............76..8...",
             "Contradiction Forcing Chain 7.6 unique" },
-        // hardest no. 2: beyond every named rung, the dynamic chains too.
-        RatingCase { "trial",
+        // hardest no. 2 and 6: beyond the dynamic chains, a nested one; its
+        // inner proofs take its score past the trial's base.
+        RatingCase { "nested_forcing_chain",
             "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..",
-            "Trial 9.0 unique" },
+            "Nested Forcing Chain 9.7 unique" },
+        RatingCase { "nested_forcing_chain_again",
+            "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..",
+            "Nested Forcing Chain 9.7 unique" },
         RatingCase { "solved",
             "534678912672195348198342567859761423426853791713924856961537284287419635345286179",
             "Givens 0.0 unique" },
