@@ -72,9 +72,9 @@ TEST(BookPuzzles, NotesSayTheLevelOrWhyThereIsNone)
         { Puzzle, "easy, ", true },
         { std::string(81, '.'), "no level: more than one solution", false },
         { "11" + std::string(79, '.'), "no level: no solution", false },
-        // Needs more than the ladder's techniques, forcing chains and all.
+        // Beyond every forcing chain but the nested one, the last named rung.
         { "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..",
-            "no level: needs a trial", true },
+            "nightmare, Nested Forcing Chain", true },
     };
     for (const auto& c : cases) {
         const BookPuzzle puzzle = bookPuzzle(c.givens, true);
