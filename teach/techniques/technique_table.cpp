@@ -35,6 +35,12 @@ std::optional<Deduction> simplestHumanDeduction(const Grid& position, bool uniqu
             break;
         if (technique->assumesUniqueness && !uniquenessAllowed)
             continue;
+        // The nested chain, the costliest search, only for a board proven to
+        // have one solution: on any other nothing finishes the board, and
+        // the search would cost every empty or half-typed board a fraction
+        // of a second for nothing.
+        if (technique == &NestedForcingChain && !uniquenessAllowed)
+            continue;
         if (std::optional<Deduction> deduction = technique->find(analysis)) {
             if (!best || scoreOf(*deduction) < bestScore) {
                 bestScore = scoreOf(*deduction);
