@@ -74,6 +74,11 @@ struct TechniqueInfo
     // position, read from its analysis (techniques/technique_support.h), if
     // any (nullptr for techniques only the solving loop finds).
     std::optional<Deduction> (*find)(const human::PositionAnalysis&) = nullptr;
+    // For a technique whose deductions score more as they grow: the
+    // deduction `find` gives when it scores below `below`, else none or any
+    // other (the ladder, holding a deduction of that score, has no use for
+    // it) — so the search may stop short. Optional.
+    std::optional<Deduction> (*findBelow)(const human::PositionAnalysis&, int below) = nullptr;
     // For a person who has never met it: what to look for, and why it works.
     std::string_view description {};
 };

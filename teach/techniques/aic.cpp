@@ -19,6 +19,11 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
     return shortestEndChain(grid, AIC, false);
 }
 
+std::optional<Deduction> findBelow(const PositionAnalysis& grid, int below)
+{
+    return shortestEndChain(grid, AIC, false, longestChainBelow(AIC, below));
+}
+
 } // namespace
 
 const TechniqueInfo AIC {
@@ -30,6 +35,7 @@ const TechniqueInfo AIC {
     .inSolvingLoop = false,
     .reason = &chainReason,
     .find = &find,
+    .findBelow = &findBelow,
     .description
     = "An alternating inference chain: candidates joined by links that are in turn strong (if one is false "
       "the other is true: a digit's two places in a unit, a cell's two candidates) and weak (they cannot "

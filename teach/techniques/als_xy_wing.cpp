@@ -76,7 +76,7 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
                             if (z == x || z == y || (a.digits & c.digits & digitBit(z)) == 0)
                                 continue;
                             const CellSet removed
-                                = (seenByAll(a.with(z) | c.with(z)) & grid.withDigit(z)).without(pattern);
+                                = (a.seeing(z) & c.seeing(z) & grid.withDigit(z)).without(pattern);
                             if (removed.empty() || a.size() + b.size() + c.size() >= bestCells)
                                 continue;
                             Deduction deduction { &ALSXYWing, {}, {},
@@ -107,6 +107,14 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
     return best;
 }
 
+// Every deduction is the same six-node chain through its three sets.
+std::optional<Deduction> findBelow(const PositionAnalysis& grid, int below)
+{
+    if (ALSXYWing.score + chainLengthIncrement(6) >= below)
+        return std::nullopt;
+    return find(grid);
+}
+
 } // namespace
 
 const TechniqueInfo ALSXYWing {
@@ -118,6 +126,7 @@ const TechniqueInfo ALSXYWing {
     .inSolvingLoop = false,
     .reason = &reason,
     .find = &find,
+    .findBelow = &findBelow,
     .description
     = "Three almost locked sets, each a group of cells in one unit holding one digit more than it has cells: "
       "the middle one shares a digit X with the first and a digit Y with the second, each a restricted "

@@ -27,15 +27,15 @@ std::vector<Change> changesOf(
         CellSet removed;
         if (candidateCount(links) == 1) {
             if ((a.digits & b.digits & bit) != 0 && (links & bit) == 0)
-                removed = seenByAll(a.with(digit) | b.with(digit));
+                removed = a.seeing(digit) & b.seeing(digit);
         } else if ((links & bit) != 0) {
-            removed = seenByAll(a.with(digit) | b.with(digit));
+            removed = a.seeing(digit) & b.seeing(digit);
         } else {
             // Each set is locked: its own digits are confined to it.
             if ((a.digits & bit) != 0)
-                removed = removed | seenByAll(a.with(digit));
+                removed = removed | a.seeing(digit);
             if ((b.digits & bit) != 0)
-                removed = removed | seenByAll(b.with(digit));
+                removed = removed | b.seeing(digit);
         }
         eliminate(made, (removed & grid.withDigit(digit)).without(both), digit);
     }
@@ -74,7 +74,10 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
         for (std::size_t j = i + 1; j < sets.size(); ++j) {
             const AlmostLockedSet& a = sets[i];
             const AlmostLockedSet& b = sets[j];
-            if (a.size() + b.size() >= bestCells || !(a.cells & b.cells).empty())
+            // Both kinds need a second digit in common beside a link.
+            if (a.size() + b.size() >= bestCells
+                || candidateCount(static_cast<CandidateMask>(a.digits & b.digits)) < 2
+                || !(a.cells & b.cells).empty())
                 continue;
             const CandidateMask links = restrictedCommons(a, b);
             if (links == 0 || candidateCount(links) > 2

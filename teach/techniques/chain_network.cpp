@@ -71,8 +71,11 @@ ChainNetwork::ChainNetwork(const PositionAnalysis& grid, bool grouped)
             }
         }
     }
-    m_strong.resize(m_nodes.size());
-    m_weak.resize(m_nodes.size());
+    std::vector<RawLink> strong;
+    std::vector<RawLink> weak;
+    const auto addStrong = [&](int from, int to, int unit) { strong.push_back({ from, { to, unit } }); };
+    // Each weak pair is met once as the links are built: no check for a twin.
+    const auto addWeak = [&](int from, int to) { weak.push_back({ from, { to, NoUnit } }); };
 
     // Strong links of one digit in one unit: a node and all the rest of the
     // digit's places there, when the rest is one candidate or one group.
@@ -113,7 +116,10 @@ ChainNetwork::ChainNetwork(const PositionAnalysis& grid, bool grouped)
         const ChainNode& a = node(from);
         if (a.kind == NodeKind::Group)
             continue;
-        const CellSet seen = seenByAll(a.digitCells) & grid.withDigit(a.digit);
+        const CellSet& around = a.kind == NodeKind::AlmostLockedSet
+            ? grid.almostLockedSets[static_cast<std::size_t>(a.set)].seeing(a.digit)
+            : peersOf(a.cells.first());
+        const CellSet seen = around & grid.withDigit(a.digit);
         seen.without(a.cells).forEach([&](int cell) {
             const int to = candidateNode(cell, a.digit);
             addWeak(from, to);
@@ -151,6 +157,48 @@ ChainNetwork::ChainNetwork(const PositionAnalysis& grid, bool grouped)
         for (int to = from + 1; to < static_cast<int>(m_nodes.size()) && node(to).set == set; ++to)
             addStrong(from, to, unit);
     }
+    collect(strong, m_strong, true);
+    collect(weak, m_weak, false);
+}
+
+void ChainNetwork::collect(const std::vector<RawLink>& raw, Links& links, bool once) const
+{
+    links.start.assign(m_nodes.size() + 1, 0);
+    for (const RawLink& link : raw)
+        ++links.start[static_cast<std::size_t>(link.from) + 1];
+    for (std::size_t node = 1; node < links.start.size(); ++node)
+        links.start[node] += links.start[node - 1];
+    std::vector<int> end(links.start.begin(), links.start.end() - 1);
+    links.edges.resize(raw.size());
+    for (const RawLink& link : raw) {
+        int& at = end[static_cast<std::size_t>(link.from)];
+        const auto first = links.edges.begin() + links.start[static_cast<std::size_t>(link.from)];
+        if (once && std::any_of(first, links.edges.begin() + at, [&](const Edge& e) {
+                return e.to == link.edge.to;
+            }))
+            continue;
+        links.edges[static_cast<std::size_t>(at++)] = link.edge;
+    }
+    if (!once)
+        return;
+    // Squeeze out the room the twins left.
+    std::size_t kept = 0;
+    for (std::size_t node = 0; node + 1 < links.start.size(); ++node) {
+        const auto first = static_cast<std::size_t>(links.start[node]);
+        const auto last = static_cast<std::size_t>(end[node]);
+        links.start[node] = static_cast<int>(kept);
+        for (std::size_t i = first; i < last; ++i)
+            links.edges[kept++] = links.edges[i];
+    }
+    links.start.back() = static_cast<int>(kept);
+    links.edges.resize(kept);
+}
+
+const ChainNetwork& PositionAnalysis::candidateNetwork() const
+{
+    if (!m_networkCache.network)
+        m_networkCache.network = std::make_shared<const ChainNetwork>(*this, false);
+    return *m_networkCache.network;
 }
 
 int ChainNetwork::addNode(ChainNode chainNode)
@@ -164,27 +212,14 @@ int ChainNetwork::candidateNode(int cell, int digit) const
     return m_candidate[static_cast<std::size_t>((cell - 1) * DigitCount + digit - 1)];
 }
 
-void ChainNetwork::addStrong(int from, int to, int unit)
-{
-    std::vector<Edge>& edges = m_strong[static_cast<std::size_t>(from)];
-    if (std::none_of(edges.begin(), edges.end(), [&](const Edge& e) { return e.to == to; }))
-        edges.push_back({ to, unit });
-}
-
-void ChainNetwork::addWeak(int from, int to)
-{
-    // Each pair is met once as the links are built: no check for a twin.
-    m_weak[static_cast<std::size_t>(from)].push_back({ to, NoUnit });
-}
-
 bool ChainNetwork::weaklyLinked(int from, int to) const
 {
-    const std::vector<Edge>& edges = m_weak[static_cast<std::size_t>(from)];
+    const std::span<const Edge> edges = m_weak.from(from);
     return std::any_of(edges.begin(), edges.end(), [&](const Edge& e) { return e.to == to; });
 }
 
 std::optional<std::vector<ChainStep>> ChainNetwork::shortest(bool startOn, bool needsSpecial,
-    const EndFilter& worth, const Judge& judge, std::vector<Change>& changes) const
+    const EndFilter& worth, const Judge& judge, std::vector<Change>& changes, int maxNodes) const
 {
     // A state: node, truth, and whether the chain so far went through a
     // group or a set: ((node * 2) + on) * 2 + special.
@@ -197,7 +232,7 @@ std::optional<std::vector<ChainStep>> ChainNetwork::shortest(bool startOn, bool 
     std::vector<int> queue;
     queue.reserve(stateCount);
     std::optional<std::vector<ChainStep>> best;
-    int bestLength = MaxChainNodes + 1;
+    int bestLength = std::min(maxNodes, MaxChainNodes) + 1;
     const auto stateOf
         = [](int node, bool on, bool special) { return (node * 2 + (on ? 1 : 0)) * 2 + (special ? 1 : 0); };
 
@@ -217,9 +252,7 @@ std::optional<std::vector<ChainStep>> ChainNetwork::shortest(bool startOn, bool 
             const int from = state / 4;
             const bool on = (state / 2) % 2 != 0;
             const bool wentSpecial = state % 2 != 0;
-            const auto& edges
-                = on ? m_weak[static_cast<std::size_t>(from)] : m_strong[static_cast<std::size_t>(from)];
-            for (const Edge& edge : edges) {
+            for (const Edge& edge : linksFrom(from, on)) {
                 const bool reachedSpecial = wentSpecial || special(edge.to);
                 const int next = stateOf(edge.to, !on, reachedSpecial);
                 if (reachedFrom[static_cast<std::size_t>(next)] == start + 1)
@@ -270,8 +303,7 @@ InferenceGraph ChainNetwork::graph(const std::vector<ChainStep>& steps) const
             .unit = {} };
         if (i > 0) {
             const int from = steps[i - 1].node;
-            const auto& edges = steps[i - 1].on ? m_weak[static_cast<std::size_t>(from)]
-                                                : m_strong[static_cast<std::size_t>(from)];
+            const std::span<const Edge> edges = linksFrom(from, steps[i - 1].on);
             const auto edge = std::find_if(
                 edges.begin(), edges.end(), [&](const Edge& e) { return e.to == steps[i].node; });
             inference.link = steps[i - 1].on ? LinkKind::Weak : LinkKind::Strong;
@@ -392,15 +424,28 @@ Deduction chainDeduction(const TechniqueInfo& technique, const ChainNetwork& net
     return deduction;
 }
 
-std::optional<Deduction> shortestEndChain(
-    const PositionAnalysis& grid, const TechniqueInfo& technique, bool grouped)
+int longestChainBelow(const TechniqueInfo& technique, int below)
 {
-    const ChainNetwork network(grid, grouped);
+    int nodes = 0;
+    while (nodes < MaxChainNodes && technique.score + chainLengthIncrement(nodes + 1) < below)
+        ++nodes;
+    return nodes;
+}
+
+std::optional<Deduction> shortestEndChain(
+    const PositionAnalysis& grid, const TechniqueInfo& technique, bool grouped, int maxNodes)
+{
+    if (maxNodes < 2)
+        return std::nullopt;
+    const std::optional<ChainNetwork> groupedNetwork
+        = grouped ? std::optional<ChainNetwork>(std::in_place, grid, true) : std::nullopt;
+    const ChainNetwork& network = grouped ? *groupedNetwork : grid.candidateNetwork();
     std::vector<Change> changes;
     const auto steps = network.shortest(
         false, grouped,
         [&](int start, int end, bool endOn) { return chainEndsMayChange(network, start, end, endOn); },
-        [&](const std::vector<ChainStep>& chain) { return chainEndChanges(network, chain); }, changes);
+        [&](const std::vector<ChainStep>& chain) { return chainEndChanges(network, chain); }, changes,
+        maxNodes);
     if (!steps)
         return std::nullopt;
     return chainDeduction(technique, network, *steps, std::move(changes));

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace sudoku::human {
@@ -67,9 +68,10 @@ public:
     // truth `startOn`, judged at every step it reaches; with `needsSpecial`
     // only chains through a group or an almost locked set count. Candidates
     // are visited as starts in cell order, digits ascending, then groups; of
-    // chains of one length the first found is kept.
+    // chains of one length the first found is kept. Chains longer than
+    // `maxNodes` are not looked for.
     std::optional<std::vector<ChainStep>> shortest(bool startOn, bool needsSpecial, const EndFilter& worth,
-        const Judge& judge, std::vector<Change>& changes) const;
+        const Judge& judge, std::vector<Change>& changes, int maxNodes = MaxChainNodes) const;
 
     // The steps as an inference graph: each step's node with the link from
     // the step before it (the first a premise).
@@ -90,16 +92,39 @@ private:
         int unit = -1;
     };
 
+    // Every link of one kind, by the node it leaves, each node's in the
+    // order they were added.
+    struct Links
+    {
+        std::vector<Edge> edges;
+        std::vector<int> start; // node k's links: edges[start[k]] up to edges[start[k + 1]]
+        std::span<const Edge> from(int node) const
+        {
+            const auto first = static_cast<std::size_t>(start[static_cast<std::size_t>(node)]);
+            const auto last = static_cast<std::size_t>(start[static_cast<std::size_t>(node) + 1]);
+            return std::span<const Edge>(edges).subspan(first, last - first);
+        }
+    };
+    struct RawLink
+    {
+        int from = 0;
+        Edge edge;
+    };
+    // Sorts the links as added into `links` by node, keeping their order;
+    // with `once`, only the first link between two nodes.
+    void collect(const std::vector<RawLink>& raw, Links& links, bool once) const;
+    std::span<const Edge> linksFrom(int node, bool on) const
+    {
+        return on ? m_weak.from(node) : m_strong.from(node);
+    }
+
     int addNode(ChainNode node);
-    void addStrong(int from, int to, int unit);
-    // A weak link's unit: one holding both nodes' cells with the digit.
-    void addWeak(int from, int to);
 
     const PositionAnalysis& m_grid;
     std::vector<ChainNode> m_nodes;
     std::array<int, CellCount * DigitCount> m_candidate {}; // node of (cell - 1) * 9 + digit - 1, or -1
-    std::vector<std::vector<Edge>> m_strong; // from a node off to the nodes then on
-    std::vector<std::vector<Edge>> m_weak; // from a node on to the nodes then off
+    Links m_strong; // from a node off to the nodes then on
+    Links m_weak; // from a node on to the nodes then off
     int m_firstGroup = 0; // candidates first, then groups, then the sets' nodes
     int m_startCount = 0; // the candidates and groups
 };
@@ -129,9 +154,13 @@ std::string chainSteps(const InferenceGraph& graph, std::size_t first, Words wor
 std::string nodeWords(const Inference& node, Words words);
 // The shortest chain with two ends that changes something, as `technique`'s
 // deduction: of candidates alone, or (`grouped`) through at least one group
-// or almost locked set. AIC and Grouped AIC differ only in that.
+// or almost locked set. AIC and Grouped AIC differ only in that. Chains
+// longer than `maxNodes` are not looked for.
 std::optional<Deduction> shortestEndChain(
-    const PositionAnalysis& grid, const TechniqueInfo& technique, bool grouped);
+    const PositionAnalysis& grid, const TechniqueInfo& technique, bool grouped, int maxNodes = MaxChainNodes);
+// The most nodes a chain of `technique` may have to score below `below`
+// (0: none does), at most MaxChainNodes.
+int longestChainBelow(const TechniqueInfo& technique, int below);
 // The reason of a chain with two ends: "if r1c1 is not 4, then r1c5 is 4,
 // ..., r7c7 is 6; so r1c1 is 4 or r7c7 is 6".
 std::string chainReason(const Deduction& deduction, Words words);

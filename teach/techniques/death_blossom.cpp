@@ -103,7 +103,7 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
                     if ((set.digits & both) != both || set.cells.has(stem)
                         || !set.with(digit).without(peersOf(stem)).empty())
                         continue;
-                    ofDigit.push_back({ i, seenByAll(set.with(z)) & grid.withDigit(z) });
+                    ofDigit.push_back({ i, set.seeing(z) & grid.withDigit(z) });
                 }
             }
             Blossom blossom { sets, petals };

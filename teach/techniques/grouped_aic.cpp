@@ -18,6 +18,11 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
     return shortestEndChain(grid, GroupedAIC, true);
 }
 
+std::optional<Deduction> findBelow(const PositionAnalysis& grid, int below)
+{
+    return shortestEndChain(grid, GroupedAIC, true, longestChainBelow(GroupedAIC, below));
+}
+
 } // namespace
 
 const TechniqueInfo GroupedAIC {
@@ -29,6 +34,7 @@ const TechniqueInfo GroupedAIC {
     .inSolvingLoop = false,
     .reason = &chainReason,
     .find = &find,
+    .findBelow = &findBelow,
     .description
     = "An alternating inference chain whose links may also join groups, a digit's two or three places where "
       "a box meets a line, taken together, and almost locked sets, n cells holding n + 1 digits. A set "

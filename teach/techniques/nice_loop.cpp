@@ -10,6 +10,7 @@
 #include "technique_table.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace sudoku::human {
 
@@ -76,9 +77,15 @@ std::string reason(const Deduction& d, Words words)
     return steps + ": it cannot be true, so " + nodeWords(graph.back(), words);
 }
 
-std::optional<Deduction> find(const PositionAnalysis& grid)
+// Loops of at most the nodes a chain may have to score below `below` (a
+// continuous loop's graph repeats its start at the end and may score more:
+// the ladder passes it by).
+std::optional<Deduction> findBelow(const PositionAnalysis& grid, int below)
 {
-    const ChainNetwork network(grid, false);
+    const int maxNodes = longestChainBelow(NiceLoop, below);
+    if (maxNodes < 3)
+        return std::nullopt;
+    const ChainNetwork& network = grid.candidateNetwork();
     const auto judge = [&](const std::vector<ChainStep>& chain) { return loopChanges(network, chain); };
     std::vector<Change> fromFalse;
     std::vector<Change> fromTrue;
@@ -88,10 +95,11 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
         [&](int start, int end, bool endOn) {
             return endOn && (end == start || network.weaklyLinked(end, start));
         },
-        judge, fromFalse);
+        judge, fromFalse, maxNodes);
     // From a true start: back to it false.
     const auto stepsFromTrue = network.shortest(
-        true, false, [](int start, int end, bool endOn) { return !endOn && end == start; }, judge, fromTrue);
+        true, false, [](int start, int end, bool endOn) { return !endOn && end == start; }, judge, fromTrue,
+        maxNodes);
     std::vector<Change>* changes = &fromFalse;
     if (stepsFromTrue && (!steps || stepsFromTrue->size() < steps->size())) {
         steps = stepsFromTrue;
@@ -102,6 +110,11 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
     if (steps->back().node != steps->front().node)
         steps->push_back({ steps->front().node, false });
     return chainDeduction(NiceLoop, network, *steps, std::move(*changes));
+}
+
+std::optional<Deduction> find(const PositionAnalysis& grid)
+{
+    return findBelow(grid, std::numeric_limits<int>::max());
 }
 
 } // namespace
@@ -115,6 +128,7 @@ const TechniqueInfo NiceLoop {
     .inSolvingLoop = false,
     .reason = &reason,
     .find = &find,
+    .findBelow = &findBelow,
     .description
     = "An alternating inference chain of candidates that returns to where it started. If its links "
       "alternate strong and weak all the way round, one end of each weak link is true, and a candidate "

@@ -60,6 +60,8 @@ bool forEachRectanglePair(const PositionAnalysis& grid, const Rectangle& rectang
     CandidateMask common = 0x1ff;
     for (const int cell : rectangle.corners)
         common = static_cast<CandidateMask>(common & grid.at(cell));
+    if (candidateCount(common) < 2)
+        return false;
     for (int x = 1; x <= DigitCount; ++x) {
         for (int y = x + 1; y <= DigitCount; ++y) {
             if ((common & digitBit(x)) != 0 && (common & digitBit(y)) != 0 && f(x, y))

@@ -46,10 +46,12 @@ void addAlmostLockedSets(const PositionAnalysis& grid, int unit, std::vector<Alm
                 if (oneLine || oneColumn)
                     return false;
             }
-            AlmostLockedSet set { cells, digits, static_cast<std::uint8_t>(unit), {} };
+            AlmostLockedSet set { cells, digits, static_cast<std::uint8_t>(unit), {}, {} };
             for (int d = 1; d <= DigitCount; ++d) {
-                if ((digits & digitBit(d)) != 0)
+                if ((digits & digitBit(d)) != 0) {
                     set.cellsWith[d - 1] = cells & grid.withDigit(d);
+                    set.seeingWith[d - 1] = seenByAll(set.cellsWith[d - 1]);
+                }
             }
             sets.push_back(set);
             return false;
@@ -110,8 +112,7 @@ CandidateMask restrictedCommons(const AlmostLockedSet& a, const AlmostLockedSet&
 {
     CandidateMask common = 0;
     for (int digit = 1; digit <= DigitCount; ++digit) {
-        if ((a.digits & b.digits & digitBit(digit)) != 0
-            && b.with(digit).without(seenByAll(a.with(digit))).empty())
+        if ((a.digits & b.digits & digitBit(digit)) != 0 && b.with(digit).without(a.seeing(digit)).empty())
             common |= digitBit(digit);
     }
     return common;

@@ -15,6 +15,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -178,9 +179,13 @@ struct AlmostLockedSet
     CandidateMask digits = 0;
     std::uint8_t unit = 0; // 0..26: the first unit, in unit order, that holds every cell
     std::array<CellSet, DigitCount> cellsWith {}; // by digit - 1: its cells holding the digit
+    // By digit - 1: the cells that see every one of its cells holding the
+    // digit (where the digit would go if the set were kept from it).
+    std::array<CellSet, DigitCount> seeingWith {};
 
     int size() const { return cells.count(); }
     const CellSet& with(int digit) const { return cellsWith[digit - 1]; }
+    const CellSet& seeing(int digit) const { return seeingWith[digit - 1]; }
 };
 
 // The cells that see every cell of a set (none of the set itself).
@@ -198,6 +203,8 @@ Inference almostLockedSetNode(
 // candidates indexed three ways, the strong links, the bivalue cells, the
 // box-line groups and the almost locked sets. Filled cells count as holding
 // no candidate, whatever their mask says.
+class ChainNetwork;
+
 struct PositionAnalysis
 {
     std::array<CandidateMask, CellCount> marks {}; // by cell - 1
@@ -219,12 +226,33 @@ struct PositionAnalysis
 
     explicit PositionAnalysis(const Grid& position);
 
+    // The chain network of the candidates alone (chain_network.h), built on
+    // first use and walked by every technique that needs it.
+    const ChainNetwork& candidateNetwork() const;
+
     CandidateMask at(int cell) const { return marks[cell - 1]; }
     bool has(int cell, int digit) const { return (marks[cell - 1] & digitBit(digit)) != 0; }
     std::uint16_t placesOf(int unit, int digit) const { return places[unit][digit - 1]; }
     const CellSet& withDigit(int digit) const { return cellsWith[digit - 1]; }
     const CellSet& bivalueCells() const { return bivalue; }
     const std::vector<StrongLink>& strongLinksOf(int digit) const { return strongLinks[digit - 1]; }
+
+private:
+    // A copy builds its own: the network points into the analysis it was
+    // built from.
+    struct NetworkCache
+    {
+        NetworkCache() = default;
+        NetworkCache(const NetworkCache&) { }
+        NetworkCache& operator=(const NetworkCache&)
+        {
+            network.reset();
+            return *this;
+        }
+        ~NetworkCache() = default;
+        std::shared_ptr<const ChainNetwork> network;
+    };
+    mutable NetworkCache m_networkCache;
 };
 
 // The cells of a unit picked by a bit mask of unit positions.

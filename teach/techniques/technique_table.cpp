@@ -24,14 +24,14 @@ std::optional<Deduction> simplestHumanDeduction(const Grid& position, bool uniqu
 {
     // Simplest by the deduction's own score (a chain's grows with its
     // length). Base scores never fall along the registry and a deduction
-    // never scores below its technique, so once the next technique's base
-    // is above the best found nothing after it can beat that; among equal
-    // scores the earlier technique keeps its place.
+    // never scores below its technique; among equal scores the earlier
+    // technique keeps its place. So once the next technique's base reaches
+    // the best found, nothing after it can take that place.
     const PositionAnalysis analysis(position);
     std::optional<Deduction> best;
     int bestScore = 0;
     for (const TechniqueInfo* technique : humanTechniques()) {
-        if (best && technique->score > bestScore)
+        if (best && technique->score >= bestScore)
             break;
         if (technique->assumesUniqueness && !uniquenessAllowed)
             continue;
@@ -41,7 +41,10 @@ std::optional<Deduction> simplestHumanDeduction(const Grid& position, bool uniqu
         // of a second for nothing.
         if (technique == &NestedForcingChain && !uniquenessAllowed)
             continue;
-        if (std::optional<Deduction> deduction = technique->find(analysis)) {
+        std::optional<Deduction> deduction = best && technique->findBelow != nullptr
+            ? technique->findBelow(analysis, bestScore)
+            : technique->find(analysis);
+        if (deduction) {
             if (!best || scoreOf(*deduction) < bestScore) {
                 bestScore = scoreOf(*deduction);
                 best = std::move(deduction);

@@ -5,10 +5,14 @@
 #include "ladder.h"
 #include "puzzle_collection.h"
 #include "solution_counter.h"
+#include "technique_registry.h"
+#include "techniques/technique_support.h"
+#include "techniques/technique_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace sudoku {
@@ -78,6 +82,52 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, Rate,
             "Trial 9.0 none" },
         RatingCase { "empty", std::string(81, '.'), "Trial 9.0 multiple" }),
     [](const ::testing::TestParamInfo<RatingCase>& info) { return info.param.name; });
+
+// A technique's bounded search, as the ladder asks for it once it holds a
+// deduction of some score: exactly the unbounded search's deduction when
+// that scores below the bound, and never another one scoring below it. At
+// the first points of some of top95's puzzles where the ladder needs a
+// chain or more, bounds around the technique's base and the deduction's own
+// score.
+TEST(LadderBound, ABoundedSearchGivesTheSameDeductionOrNoneBelowTheBound)
+{
+    int same = 0;
+    int none = 0;
+    const std::vector<std::string> puzzles = loadPuzzleCollection(SUDOKU_PUZZLE_DIR, "top95.txt");
+    for (std::size_t i = 0; i < puzzles.size(); i += 8) {
+        int points = 0;
+        ratePuzzle(puzzles[i], [&](const Grid& before, const Deduction& deduction) {
+            if (deduction.technique->score < human::XChain.score || ++points > 3)
+                return;
+            const human::PositionAnalysis analysis(before);
+            for (const TechniqueInfo* technique : techniqueRegistry()) {
+                if (technique->findBelow == nullptr)
+                    continue;
+                SCOPED_TRACE(std::string(technique->name) + " at top95 " + std::to_string(i + 1));
+                const std::optional<Deduction> whole = technique->find(analysis);
+                std::vector<int> bounds { technique->score, technique->score + 1, technique->score + 2,
+                    1000 };
+                if (whole) {
+                    bounds.push_back(scoreOf(*whole));
+                    bounds.push_back(scoreOf(*whole) + 1);
+                }
+                for (const int below : bounds) {
+                    const std::optional<Deduction> bounded = technique->findBelow(analysis, below);
+                    if (whole && scoreOf(*whole) < below) {
+                        ASSERT_TRUE(bounded) << below;
+                        EXPECT_EQ(*bounded, *whole) << below;
+                        ++same;
+                    } else {
+                        EXPECT_FALSE(bounded && scoreOf(*bounded) < below) << below;
+                        ++none;
+                    }
+                }
+            }
+        });
+    }
+    EXPECT_GT(same, 20);
+    EXPECT_GT(none, 20);
+}
 
 // Every rung climbed, over whole collections: each deduction valid by the
 // verifier on the grid before it (a forcing chain's branches replayed), each change true of the solution,

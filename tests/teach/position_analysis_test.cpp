@@ -2,9 +2,12 @@
 // groups, on a board small enough to check by hand.
 
 #include "engine_fixtures.h"
+#include "techniques/chain_network.h"
 #include "techniques/technique_support.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace sudoku::human {
 namespace {
@@ -80,8 +83,10 @@ TEST(PositionAnalysis, HoldsEveryAlmostLockedSetOnceUnderItsFirstUnit)
         EXPECT_EQ(set.digits, test::mask(expected[i].digits));
         EXPECT_EQ(set.unit, expected[i].unit);
         EXPECT_EQ(set.size() + 1, candidateCount(set.digits));
-        for (int digit = 1; digit <= DigitCount; ++digit)
+        for (int digit = 1; digit <= DigitCount; ++digit) {
             EXPECT_EQ(set.with(digit), cells & analysis.withDigit(digit)) << digit;
+            EXPECT_EQ(set.seeing(digit), seenByAll(set.with(digit))) << digit;
+        }
     }
     EXPECT_EQ(analysis.almostLockedSets[4].with(3).count(), 2);
     EXPECT_EQ(analysis.almostLockedSets[4].with(2), singleCell(test::cellNamed("r1c2")));
@@ -98,6 +103,21 @@ TEST(PositionAnalysis, SeenByAllIsWhatEveryCellOfASetSees)
     EXPECT_EQ(seenByAll(pair), row);
     EXPECT_EQ(seenByAll(singleCell(41)), peersOf(41));
     EXPECT_TRUE(seenByAll(CellSet {}).empty());
+}
+
+// The network is built once and points into its own analysis: a copy of
+// the analysis, outliving the original, walks a network of its own.
+TEST(PositionAnalysis, ACopyWalksItsOwnChainNetwork)
+{
+    auto original = std::make_unique<PositionAnalysis>(analysedBoard());
+    const ChainNetwork& network = original->candidateNetwork();
+    EXPECT_EQ(&original->candidateNetwork(), &network);
+    EXPECT_EQ(&network.grid(), original.get());
+    const PositionAnalysis copy = *original;
+    original.reset();
+    EXPECT_EQ(&copy.candidateNetwork().grid(), &copy);
+    // A node per candidate: four cells of nine, r9c9's two, 76 cells of eight.
+    EXPECT_EQ(copy.candidateNetwork().nodeCount(), 4 * 9 + 2 + 76 * 8);
 }
 
 } // namespace
