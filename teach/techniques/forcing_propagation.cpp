@@ -250,14 +250,22 @@ bool ForcingPropagation::lockedCandidates()
         }
         return places;
     };
-    // The positions in `unit` of the cells it shares with `other`.
-    const auto shared = [](int unit, int other) {
-        std::uint16_t positions = 0;
-        for (int k = 0; k < DigitCount; ++k) {
-            if (unitSet(other).has(UnitCellTable[unit][k]))
-                positions |= static_cast<std::uint16_t>(1u << k);
+    // The positions in one unit of the cells it shares with another.
+    static const auto sharedPositions = [] {
+        std::array<std::array<std::uint16_t, UnitCount>, UnitCount> table {};
+        for (int unit = 0; unit < UnitCount; ++unit) {
+            for (int other = 0; other < UnitCount; ++other) {
+                for (int k = 0; k < DigitCount; ++k) {
+                    if (unitSet(other).has(UnitCellTable[unit][k]))
+                        table[static_cast<std::size_t>(unit)][static_cast<std::size_t>(other)]
+                            |= static_cast<std::uint16_t>(1u << k);
+                }
+            }
         }
-        return positions;
+        return table;
+    }();
+    const auto shared = [](int unit, int other) {
+        return sharedPositions[static_cast<std::size_t>(unit)][static_cast<std::size_t>(other)];
     };
     for (int digit = 1; digit <= DigitCount; ++digit) {
         for (int from = 0; from < UnitCount; ++from) {
@@ -308,27 +316,41 @@ bool ForcingPropagation::pairs()
                 }
             }
         }
+        // Each digit's places in the unit as positions, read again after
+        // anything leaves it.
+        std::array<std::uint16_t, DigitCount> places {};
+        const auto readPlaces = [&] {
+            places.fill(0);
+            for (int k = 0; k < DigitCount; ++k) {
+                for (CandidateMask rest = m_marks[cells[k] - 1]; rest != 0;
+                     rest &= static_cast<CandidateMask>(rest - 1))
+                    places[static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(rest)))]
+                        |= static_cast<std::uint16_t>(1u << k);
+            }
+        };
+        readPlaces();
         for (int x = 1; x <= DigitCount; ++x) {
             for (int y = x + 1; y <= DigitCount; ++y) {
                 if (settled(unit, x) || settled(unit, y))
                     continue;
-                std::uint16_t px = 0;
-                std::uint16_t py = 0;
-                for (int k = 0; k < DigitCount; ++k) {
-                    px |= static_cast<std::uint16_t>(holds(cells[k], x) ? 1u << k : 0u);
-                    py |= static_cast<std::uint16_t>(holds(cells[k], y) ? 1u << k : 0u);
-                }
+                const std::uint16_t px = places[static_cast<std::size_t>(x - 1)];
+                const std::uint16_t py = places[static_cast<std::size_t>(y - 1)];
                 const auto both = static_cast<std::uint16_t>(px | py);
                 if (px == 0 || py == 0 || bits::NumBitsSet(both) != 2)
                     continue;
                 const FactSet needs = unitNeeds(unit, x, both) | unitNeeds(unit, y, both);
+                bool removed = false;
                 for (int k = 0; k < DigitCount; ++k) {
                     if ((both >> k & 1) == 0)
                         continue;
                     for (int d = 1; d <= DigitCount; ++d) {
                         if (d != x && d != y)
-                            changed = eliminate(cells[k], d, unit, HiddenPair, needs) || changed;
+                            removed = eliminate(cells[k], d, unit, HiddenPair, needs) || removed;
                     }
+                }
+                if (removed) {
+                    changed = true;
+                    readPlaces();
                 }
             }
         }
