@@ -66,6 +66,10 @@ struct TechniqueInfo
     std::optional<Level> level {}; // none for a trial
     bool assumesUniqueness = false; // valid only for a puzzle with one solution
     bool inSolvingLoop = false; // the solving loop finds it (its steps read as its deductions)
+    // Tried only where the counter proves one solution: a search so costly
+    // that every empty or half-typed board would pay for it, and on a board
+    // without one solution nothing would finish the board anyway.
+    bool onlyWithOneSolution = false;
     // The reason after the name, in the words asked for: "in box 5, 6 lies
     // only in r56c6, both in column 6" (Compact), "in box 5, the digit 6 lies
     // only in r5c6 and r6c6, both in column 6" (Plain).

@@ -415,6 +415,7 @@ const TechniqueInfo NestedForcingChain {
     .family = Family::ForcingChains,
     .score = 90,
     .level = Level::Nightmare,
+    .onlyWithOneSolution = true,
     .reason = reason,
     .find = findNested,
     .description = "A dynamic forcing chain whose branches may also rule out a candidate by a contradiction "

@@ -33,13 +33,7 @@ std::optional<Deduction> simplestHumanDeduction(const Grid& position, bool uniqu
     for (const TechniqueInfo* technique : humanTechniques()) {
         if (best && technique->score >= bestScore)
             break;
-        if (technique->assumesUniqueness && !uniquenessAllowed)
-            continue;
-        // The nested chain, the costliest search, only for a board proven to
-        // have one solution: on any other nothing finishes the board, and
-        // the search would cost every empty or half-typed board a fraction
-        // of a second for nothing.
-        if (technique == &NestedForcingChain && !uniquenessAllowed)
+        if ((technique->assumesUniqueness || technique->onlyWithOneSolution) && !uniquenessAllowed)
             continue;
         std::optional<Deduction> deduction = best && technique->findBelow != nullptr
             ? technique->findBelow(analysis, bestScore)

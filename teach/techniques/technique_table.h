@@ -68,7 +68,8 @@ std::span<const TechniqueInfo* const> humanTechniques();
 // The simplest deduction that changes something on the position: the
 // lowest score (scoreOf: a chain's grows with its length), the earlier
 // technique among equal scores, each technique's own choice (its shortest)
-// among its deductions. Techniques that assume a single solution are tried only with
+// among its deductions. Techniques that assume a single solution, and those
+// kept for a board with one (`onlyWithOneSolution`), are tried only with
 // `uniquenessAllowed` (a puzzle the counter proves unique).
 std::optional<Deduction> simplestHumanDeduction(const Grid& position, bool uniquenessAllowed);
 

@@ -291,6 +291,20 @@ TEST(NestedForcingChain, FoundWhereEveryOtherRungOfHardestIsStuck)
     EXPECT_EQ(test::plainWordsFault(deductionText(*nested, Words::Plain)), "");
 }
 
+// The costliest search waits for a board the counter proves to have one
+// solution: the ladder takes it there, and passes it by on the same board
+// when that is not proven. It is the registry's only row kept so.
+TEST(NestedForcingChain, TriedOnlyWhereTheCounterProvesOneSolution)
+{
+    const Grid point = nestedPoint(2);
+    const std::optional<Deduction> proven = human::simplestHumanDeduction(point, true);
+    ASSERT_TRUE(proven.has_value());
+    EXPECT_EQ(proven->technique, &human::NestedForcingChain);
+    EXPECT_FALSE(human::simplestHumanDeduction(point, false).has_value());
+    for (const TechniqueInfo* technique : techniqueRegistry())
+        EXPECT_EQ(technique->onlyWithOneSolution, technique == &human::NestedForcingChain) << technique->name;
+}
+
 TEST(NestedForcingChain, NotTakenWhereADynamicChainSuffices)
 {
     // The dynamic chain's fixture: the nested finder does not give that chain
