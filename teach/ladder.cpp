@@ -148,7 +148,13 @@ Rating ratePuzzle(std::string_view puzzle, const LadderObserver& observe)
     std::replace_if(
         board.begin(), board.end(), [](char ch) { return !isDigitChar(ch); }, EmptyCell);
     rating.solutions = countSolutions(board).kind;
-    const bool unique = rating.solutions == SolutionKind::Unique;
+    // Every rung holds in each solution of the board, so no climb finishes a
+    // board without exactly one: that is a trial at once.
+    if (rating.solutions != SolutionKind::Unique) {
+        rating.needsTrial = true;
+        rating.score = TrialScore;
+        return rating;
+    }
     Grid position = givensPosition(puzzle);
     int hardestScore = 0;
     auto use = [&](const TechniqueInfo& technique, int score) {
@@ -176,7 +182,7 @@ Rating ratePuzzle(std::string_view puzzle, const LadderObserver& observe)
             use(technique, technique.score);
             continue;
         }
-        if (const std::optional<Deduction> deduction = human::simplestHumanDeduction(position, unique)) {
+        if (const std::optional<Deduction> deduction = human::simplestHumanDeduction(position, true)) {
             if (observe)
                 observe(position, *deduction);
             applyWithScan(position, *deduction);

@@ -63,10 +63,11 @@ using LadderObserver = std::function<void(const Grid& before, const Deduction& d
 
 // Climbs the ladder from the givens of a puzzle (81 characters, '1'..'9' a
 // given, anything else empty) until the board is solved or the ladder is
-// stuck.
+// stuck. A puzzle without exactly one solution is not climbed (no climb
+// could finish it): it needs a trial, and nothing is observed.
 Rating ratePuzzle(std::string_view puzzle, const LadderObserver& observe = {});
 
-// "XY-Chain 6.6 unique", "Trial 9.0 unique", "Naked Single 2.3 multiple".
+// "XY-Chain 6.6 unique", "Trial 9.0 unique", "Trial 9.0 multiple".
 std::string ratingText(const Rating& rating);
 
 } // namespace sudoku
