@@ -194,11 +194,12 @@ void ChainNetwork::collect(const std::vector<RawLink>& raw, Links& links, bool o
     links.edges.resize(kept);
 }
 
-const ChainNetwork& PositionAnalysis::candidateNetwork() const
+const ChainNetwork& PositionAnalysis::chainNetwork(bool grouped) const
 {
-    if (!m_networkCache.network)
-        m_networkCache.network = std::make_shared<const ChainNetwork>(*this, false);
-    return *m_networkCache.network;
+    std::shared_ptr<const ChainNetwork>& network = m_networkCache.networks[grouped ? 1 : 0];
+    if (!network)
+        network = std::make_shared<const ChainNetwork>(*this, grouped);
+    return *network;
 }
 
 int ChainNetwork::addNode(ChainNode chainNode)
@@ -437,9 +438,7 @@ std::optional<Deduction> shortestEndChain(
 {
     if (maxNodes < 2)
         return std::nullopt;
-    const std::optional<ChainNetwork> groupedNetwork
-        = grouped ? std::optional<ChainNetwork>(std::in_place, grid, true) : std::nullopt;
-    const ChainNetwork& network = grouped ? *groupedNetwork : grid.candidateNetwork();
+    const ChainNetwork& network = grid.chainNetwork(grouped);
     std::vector<Change> changes;
     const auto steps = network.shortest(
         false, grouped,

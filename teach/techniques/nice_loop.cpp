@@ -85,7 +85,7 @@ std::optional<Deduction> findBelow(const PositionAnalysis& grid, int below)
     const int maxNodes = longestChainBelow(NiceLoop, below);
     if (maxNodes < 3)
         return std::nullopt;
-    const ChainNetwork& network = grid.candidateNetwork();
+    const ChainNetwork& network = grid.chainNetwork(false);
     const auto judge = [&](const std::vector<ChainStep>& chain) { return loopChanges(network, chain); };
     std::vector<Change> fromFalse;
     std::vector<Change> fromTrue;

@@ -8,6 +8,22 @@ std::vector<Unit> rectangleUnits(const Rectangle& rectangle)
         unitAt(9 + rectangle.column2) };
 }
 
+Storeys storeysOf(const PositionAnalysis& grid, const Rectangle& rectangle, CandidateMask pair)
+{
+    Storeys storeys;
+    for (const int cell : rectangle.corners)
+        (grid.at(cell) == pair ? storeys.floors : storeys.roofs).push_back(cell);
+    return storeys;
+}
+
+std::vector<int> roofUnits(int a, int b)
+{
+    std::vector<int> units { sharedUnit(a, b) };
+    if (boxUnit(a) == boxUnit(b) && units[0] != boxUnit(a))
+        units.push_back(boxUnit(a));
+    return units;
+}
+
 Deduction rectangleDeduction(
     const TechniqueInfo& technique, const std::vector<int>& corners, int x, int y, const Rectangle& rectangle)
 {

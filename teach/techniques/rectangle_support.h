@@ -74,6 +74,19 @@ bool forEachRectanglePair(const PositionAnalysis& grid, const Rectangle& rectang
 // The rectangle's rows, then its columns.
 std::vector<Unit> rectangleUnits(const Rectangle& rectangle);
 
+// A rectangle's corners for the pair x, y: the floors (holding only x and
+// y) and the roofs, each in corner order.
+struct Storeys
+{
+    std::vector<int> floors;
+    std::vector<int> roofs;
+};
+Storeys storeysOf(const PositionAnalysis& grid, const Rectangle& rectangle, CandidateMask pair);
+
+// The units two roofs on one side share: their row or column, then their
+// box where they lie in one as well.
+std::vector<int> roofUnits(int a, int b);
+
 // Whether two cells are opposite corners: no row or column in common.
 inline bool opposite(int a, int b)
 {

@@ -226,9 +226,10 @@ struct PositionAnalysis
 
     explicit PositionAnalysis(const Grid& position);
 
-    // The chain network of the candidates alone (chain_network.h), built on
+    // The chain network of the position (chain_network.h): of its
+    // candidates alone, or with its groups and almost locked sets; built on
     // first use and walked by every technique that needs it.
-    const ChainNetwork& candidateNetwork() const;
+    const ChainNetwork& chainNetwork(bool grouped) const;
 
     CandidateMask at(int cell) const { return marks[cell - 1]; }
     bool has(int cell, int digit) const { return (marks[cell - 1] & digitBit(digit)) != 0; }
@@ -246,11 +247,11 @@ private:
         NetworkCache(const NetworkCache&) { }
         NetworkCache& operator=(const NetworkCache&)
         {
-            network.reset();
+            networks = {};
             return *this;
         }
         ~NetworkCache() = default;
-        std::shared_ptr<const ChainNetwork> network;
+        std::array<std::shared_ptr<const ChainNetwork>, 2> networks; // candidates alone, grouped
     };
     mutable NetworkCache m_networkCache;
 };

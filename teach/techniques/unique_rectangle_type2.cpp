@@ -28,10 +28,7 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
     forEachRectangle([&](const Rectangle& rectangle) {
         return forEachRectanglePair(grid, rectangle, [&](int x, int y) {
             const CandidateMask pair = pairMask(x, y);
-            std::vector<int> floors;
-            std::vector<int> roofs;
-            for (const int cell : rectangle.corners)
-                (grid.at(cell) == pair ? floors : roofs).push_back(cell);
+            auto [floors, roofs] = storeysOf(grid, rectangle, pair);
             if (roofs.size() != 2 || opposite(roofs[0], roofs[1]) || grid.at(roofs[0]) != grid.at(roofs[1])
                 || candidateCount(grid.at(roofs[0])) != 3)
                 return false;

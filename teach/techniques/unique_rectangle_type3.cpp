@@ -43,16 +43,11 @@ std::optional<Deduction> findWith(const PositionAnalysis& grid, int others)
     forEachRectangle([&](const Rectangle& rectangle) {
         return forEachRectanglePair(grid, rectangle, [&](int x, int y) {
             const CandidateMask pair = pairMask(x, y);
-            std::vector<int> floors;
-            std::vector<int> roofs;
-            for (const int cell : rectangle.corners)
-                (grid.at(cell) == pair ? floors : roofs).push_back(cell);
+            auto [floors, roofs] = storeysOf(grid, rectangle, pair);
             if (roofs.size() != 2 || opposite(roofs[0], roofs[1]))
                 return false;
             const auto extra = static_cast<CandidateMask>((grid.at(roofs[0]) | grid.at(roofs[1])) & ~pair);
-            std::vector<int> units { sharedUnit(roofs[0], roofs[1]) };
-            if (boxUnit(roofs[0]) == boxUnit(roofs[1]) && units[0] != boxUnit(roofs[0]))
-                units.push_back(boxUnit(roofs[0]));
+            const std::vector<int> units = roofUnits(roofs[0], roofs[1]);
             for (const int unit : units) {
                 std::vector<int> members;
                 for (const int cell : UnitCellTable[unit]) {

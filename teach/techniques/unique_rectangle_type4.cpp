@@ -30,17 +30,12 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
     forEachRectangle([&](const Rectangle& rectangle) {
         return forEachRectanglePair(grid, rectangle, [&](int a, int b) {
             const CandidateMask pair = pairMask(a, b);
-            std::vector<int> floors;
-            std::vector<int> roofs;
-            for (const int cell : rectangle.corners)
-                (grid.at(cell) == pair ? floors : roofs).push_back(cell);
+            auto [floors, roofs] = storeysOf(grid, rectangle, pair);
             if (roofs.size() != 2 || opposite(roofs[0], roofs[1]))
                 return false;
             if (opposite(floors[0], roofs[0]))
                 std::swap(floors[0], floors[1]);
-            std::vector<int> units { sharedUnit(roofs[0], roofs[1]) };
-            if (boxUnit(roofs[0]) == boxUnit(roofs[1]) && units[0] != boxUnit(roofs[0]))
-                units.push_back(boxUnit(roofs[0]));
+            const std::vector<int> units = roofUnits(roofs[0], roofs[1]);
             const CellSet both = singleCell(roofs[0]) | singleCell(roofs[1]);
             for (const int x : { a, b }) {
                 const int y = x == a ? b : a;

@@ -38,10 +38,7 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
     forEachRectangle([&](const Rectangle& rectangle) {
         return forEachRectanglePair(grid, rectangle, [&](int x, int y) {
             const CandidateMask pair = pairMask(x, y);
-            std::vector<int> corners;
-            std::vector<int> roofs;
-            for (const int cell : rectangle.corners)
-                (grid.at(cell) == pair ? corners : roofs).push_back(cell);
+            auto [corners, roofs] = storeysOf(grid, rectangle, pair);
             // Two roofs on one side are type 2.
             if (roofs.size() < 2 || roofs.size() > 3 || (roofs.size() == 2 && !opposite(roofs[0], roofs[1]))
                 || candidateCount(grid.at(roofs[0])) != 3)

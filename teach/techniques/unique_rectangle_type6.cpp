@@ -31,10 +31,7 @@ std::optional<Deduction> find(const PositionAnalysis& grid)
     forEachRectangle([&](const Rectangle& rectangle) {
         return forEachRectanglePair(grid, rectangle, [&](int a, int b) {
             const CandidateMask pair = pairMask(a, b);
-            std::vector<int> floors;
-            std::vector<int> roofs;
-            for (const int cell : rectangle.corners)
-                (grid.at(cell) == pair ? floors : roofs).push_back(cell);
+            auto [floors, roofs] = storeysOf(grid, rectangle, pair);
             if (roofs.size() != 2 || !opposite(roofs[0], roofs[1]))
                 return false;
             std::vector<Unit> units = rectangleUnits(rectangle);

@@ -110,14 +110,14 @@ TEST(PositionAnalysis, SeenByAllIsWhatEveryCellOfASetSees)
 TEST(PositionAnalysis, ACopyWalksItsOwnChainNetwork)
 {
     auto original = std::make_unique<PositionAnalysis>(analysedBoard());
-    const ChainNetwork& network = original->candidateNetwork();
-    EXPECT_EQ(&original->candidateNetwork(), &network);
+    const ChainNetwork& network = original->chainNetwork(false);
+    EXPECT_EQ(&original->chainNetwork(false), &network);
     EXPECT_EQ(&network.grid(), original.get());
     const PositionAnalysis copy = *original;
     original.reset();
-    EXPECT_EQ(&copy.candidateNetwork().grid(), &copy);
+    EXPECT_EQ(&copy.chainNetwork(false).grid(), &copy);
     // A node per candidate: four cells of nine, r9c9's two, 76 cells of eight.
-    EXPECT_EQ(copy.candidateNetwork().nodeCount(), 4 * 9 + 2 + 76 * 8);
+    EXPECT_EQ(copy.chainNetwork(false).nodeCount(), 4 * 9 + 2 + 76 * 8);
 }
 
 } // namespace
