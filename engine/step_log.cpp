@@ -13,6 +13,8 @@ std::string digitText(int digit)
     return std::string(1, digitChar(digit));
 }
 
+} // namespace
+
 const char* unitWord(UnitKind unit)
 {
     switch (unit) {
@@ -27,8 +29,6 @@ const char* unitWord(UnitKind unit)
     }
     return "";
 }
-
-} // namespace
 
 std::string changeText(const Step& s)
 {

@@ -117,6 +117,9 @@ private:
 
 // --- Reading a step ---
 
+// A unit's kind as a word: "row", "column", "box" ("" for none).
+const char* unitWord(UnitKind unit);
+
 // The change in the notation above: "r3c5=7", "r1c2-4", "r1c2+4", "r3c5 emptied",
 // "candidates rebuilt".
 std::string changeText(const Step& step);

@@ -3,7 +3,7 @@
 // the fourth were x or y as well, the four could swap x and y and the puzzle
 // would have two solutions, so for a puzzle with one solution it is neither.
 
-#include "technique_support.h"
+#include "rectangle_support.h"
 #include "technique_table.h"
 
 namespace sudoku::human {
@@ -22,48 +22,37 @@ std::string reason(const Deduction& d, Words words)
 
 std::optional<Deduction> find(const PositionAnalysis& grid)
 {
-    for (int row1 = 0; row1 < 9; ++row1) {
-        for (int row2 = row1 + 1; row2 < 9; ++row2) {
-            for (int column1 = 0; column1 < 9; ++column1) {
-                for (int column2 = column1 + 1; column2 < 9; ++column2) {
-                    // Two boxes: the rows share a band or the columns a stack, not both.
-                    if ((row1 / 3 == row2 / 3) == (column1 / 3 == column2 / 3))
-                        continue;
-                    const std::array<int, 4> corners { cellAt(row1, column1), cellAt(row1, column2),
-                        cellAt(row2, column1), cellAt(row2, column2) };
-                    int fourth = 0;
-                    CandidateMask pair = 0;
-                    int pairs = 0;
-                    for (const int cell : corners) {
-                        if (candidateCount(grid.at(cell)) == 2 && (pair == 0 || grid.at(cell) == pair)) {
-                            pair = grid.at(cell);
-                            ++pairs;
-                        } else {
-                            fourth = cell;
-                        }
-                    }
-                    if (pairs != 3 || (grid.at(fourth) & pair) != pair)
-                        continue;
-                    Deduction deduction { &UniqueRectangle, {}, {}, {}, {}, {} };
-                    for (const int cell : corners) {
-                        if (cell != fourth)
-                            deduction.cells.push_back(static_cast<std::uint8_t>(cell));
-                    }
-                    deduction.cells.push_back(static_cast<std::uint8_t>(fourth));
-                    for (int digit = 1; digit <= DigitCount; ++digit) {
-                        if ((pair & digitBit(digit)) != 0) {
-                            eliminate(deduction, fourth, digit);
-                            deduction.digits.push_back(static_cast<std::uint8_t>(digit));
-                        }
-                    }
-                    deduction.units
-                        = { unitAt(row1), unitAt(row2), unitAt(9 + column1), unitAt(9 + column2) };
-                    return deduction;
-                }
+    std::optional<Deduction> found;
+    forEachRectangle([&](const Rectangle& rectangle) {
+        int fourth = 0;
+        CandidateMask pair = 0;
+        int pairs = 0;
+        for (const int cell : rectangle.corners) {
+            if (candidateCount(grid.at(cell)) == 2 && (pair == 0 || grid.at(cell) == pair)) {
+                pair = grid.at(cell);
+                ++pairs;
+            } else {
+                fourth = cell;
             }
         }
-    }
-    return std::nullopt;
+        if (pairs != 3 || (grid.at(fourth) & pair) != pair)
+            return false;
+        Deduction deduction { &UniqueRectangle, {}, {}, {}, rectangleUnits(rectangle), {} };
+        for (const int cell : rectangle.corners) {
+            if (cell != fourth)
+                deduction.cells.push_back(static_cast<std::uint8_t>(cell));
+        }
+        deduction.cells.push_back(static_cast<std::uint8_t>(fourth));
+        for (int digit = 1; digit <= DigitCount; ++digit) {
+            if ((pair & digitBit(digit)) != 0) {
+                eliminate(deduction, fourth, digit);
+                deduction.digits.push_back(static_cast<std::uint8_t>(digit));
+            }
+        }
+        found = std::move(deduction);
+        return true;
+    });
+    return found;
 }
 
 } // namespace

@@ -16,21 +16,6 @@ std::string digitText(int digit)
     return std::string(1, digitChar(digit));
 }
 
-const char* unitWord(UnitKind unit)
-{
-    switch (unit) {
-    case UnitKind::Row:
-        return "row";
-    case UnitKind::Column:
-        return "column";
-    case UnitKind::Box:
-        return "box";
-    case UnitKind::None:
-        break;
-    }
-    return "";
-}
-
 // "row 3", "column 5", "box 2" (all counted from 1).
 std::string unitName(UnitKind unit, int index)
 {
